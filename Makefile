@@ -1,0 +1,31 @@
+# The two commands a player or developer needs: `make play` and `make test`.
+PRESET ?= release
+BUILD := build/$(PRESET)
+JOBS ?= $(shell nproc)
+
+.PHONY: play test deps build bench asan clean format
+
+play: build
+	./tools/play.sh $(BUILD)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deps:
+	./tools/install-deps.sh
+
+build: deps
+	cmake --preset $(PRESET) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/furrow_bench
+
+asan:
+	$(MAKE) test PRESET=asan
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

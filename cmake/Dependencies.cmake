@@ -1,0 +1,11 @@
+# Every outside library the game builds on comes from Debian's packages (see README).
+find_package(PkgConfig REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(nlohmann_json CONFIG REQUIRED)
+if(FURROW_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+  include(GoogleTest)
+endif()
+if(FURROW_BENCH)
+  find_package(benchmark CONFIG REQUIRED)
+endif()

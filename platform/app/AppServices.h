@@ -1,0 +1,30 @@
+#pragma once
+// What the game asks of the platform it runs on: its own application identifier and opening an
+// address with the platform's handler (a browser or the store). The desktop handler starts the
+// system's opener without a shell; headless runs only record the requests.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace furrow {
+
+class AppServices {
+ public:
+  using Opener = std::function<bool(const std::string& url)>;
+
+  const std::string& identifier() const { return identifier_; }
+  void setIdentifier(std::string id) { identifier_ = std::move(id); }
+
+  // Asks the platform to open `url`; returns whether the handler took it.
+  bool openURL(const std::string& url);
+  const std::vector<std::string>& openedURLs() const { return opened_; }
+  void setOpener(Opener opener) { opener_ = std::move(opener); }
+
+ private:
+  std::string identifier_ = "com.furrow.tractor";
+  std::vector<std::string> opened_;
+  Opener opener_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,96 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace furrow {
+
+namespace {
+constexpr std::array<std::string_view, kAxisCount> kAxisNames = {
+    "Vertical", "Horizontal", "Mouse X", "Mouse Y", "Mouse ScrollWheel"};
+constexpr float kAxisSensitivity = 3.0f;  // units per second toward a held key's target
+constexpr float kAxisGravity = 3.0f;      // units per second back to 0 once released
+constexpr float kPointerScale = 0.1f;     // axis units per pixel
+constexpr float kScrollScale = 0.1f;      // axis units per wheel notch
+}  // namespace
+
+std::string_view axisName(Axis axis) { return kAxisNames[static_cast<size_t>(axis)]; }
+
+std::optional<Axis> axisFromName(std::string_view name) {
+  for (size_t i = 0; i < kAxisNames.size(); ++i)
+    if (kAxisNames[i] == name) return static_cast<Axis>(i);
+  return std::nullopt;
+}
+
+Input::Input() {
+  events_.keys.reserve(32);
+  events_.mouseButtons.reserve(8);
+  events_.axes.reserve(8);
+}
+
+void Input::beginFrame(uint64_t frame, float realDt) {
+  down_.reset();
+  up_.reset();
+  buttonsDown_ = {};
+  buttonsUp_ = {};
+  frameDelta_ = Vec2(0, 0);
+  frameScroll_ = 0;
+  if (backend_) {
+    events_.clear();
+    backend_->poll(frame, events_);
+    apply(events_);
+  }
+  easeAxis(Axis::Vertical, keyboardTarget(Key::UpArrow, Key::W, Key::DownArrow, Key::S), realDt);
+  easeAxis(Axis::Horizontal, keyboardTarget(Key::RightArrow, Key::D, Key::LeftArrow, Key::A),
+           realDt);
+  keyboardAxes_[static_cast<int>(Axis::MouseX)] = frameDelta_.x * kPointerScale;
+  keyboardAxes_[static_cast<int>(Axis::MouseY)] = frameDelta_.y * kPointerScale;
+  keyboardAxes_[static_cast<int>(Axis::MouseScrollWheel)] = frameScroll_ * kScrollScale;
+  for (int i = 0; i < kAxisCount; ++i) axes_[i] = overrides_[i].value_or(keyboardAxes_[i]);
+}
+
+void Input::apply(const InputEvents& events) {
+  for (const auto& e : events.keys) {
+    if (e.key == Key::None) continue;
+    size_t i = index(e.key);
+    if (e.down && !held_[i]) {
+      held_[i] = true;
+      down_[i] = true;
+    } else if (!e.down && held_[i]) {
+      held_[i] = false;
+      up_[i] = true;
+    }
+  }
+  for (const auto& e : events.mouseButtons) {
+    if (!valid(e.button)) continue;
+    if (e.down && !buttonsHeld_[e.button]) buttonsDown_[e.button] = true;
+    if (!e.down && buttonsHeld_[e.button]) buttonsUp_[e.button] = true;
+    buttonsHeld_[e.button] = e.down;
+  }
+  for (const auto& a : events.axes) {
+    std::optional<float> v = a.value;
+    // The driving axes stay within [-1, 1] whatever feeds them; pointer axes do not.
+    if (v && (a.axis == Axis::Vertical || a.axis == Axis::Horizontal))
+      v = std::clamp(*v, -1.0f, 1.0f);
+    overrides_[static_cast<int>(a.axis)] = v;
+  }
+  if (events.pointer) pointer_ = *events.pointer;
+  frameDelta_ += events.pointerDelta;
+  frameScroll_ += events.scroll;
+}
+
+float Input::keyboardTarget(Key pos1, Key pos2, Key neg1, Key neg2) const {
+  float t = 0;
+  if (getKey(pos1) || getKey(pos2)) t += 1;
+  if (getKey(neg1) || getKey(neg2)) t -= 1;
+  return t;
+}
+
+void Input::easeAxis(Axis a, float target, float dt) {
+  float& v = keyboardAxes_[static_cast<int>(a)];
+  if (target != 0 && v != 0 && (target > 0) != (v > 0)) v = 0;  // snap on reversal
+  float rate = target != 0 ? kAxisSensitivity : kAxisGravity;
+  v = moveTowards(v, target, rate * dt);
+}
+
+}  // namespace furrow

@@ -1,0 +1,109 @@
+#pragma once
+// Input: one snapshot per frame. The backend reports what happened since the last poll (key and
+// mouse-button events in order, pointer moves, scroll, scripted axis values); the snapshot then
+// tells for each key whether it is held, went down this frame or went up this frame. The
+// snapshot stays the same for every physics step of the frame.
+//
+// Axes: "Vertical" (W/S, up/down arrows) and "Horizontal" (D/A, right/left arrows) ease toward
+// the keys' target at 3 units per second and snap to 0 when the keys reverse, each in [-1, 1];
+// "Mouse X" and "Mouse Y" are the pointer's motion this frame (0.1 per pixel); "Mouse
+// ScrollWheel" is the wheel's turn this frame (0.1 per notch). A scripted or gamepad value set on
+// an axis replaces the keyboard's until it is cleared.
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/Key.h"
+#include "platform/math/Math.h"
+
+namespace furrow {
+
+enum class Axis { Vertical, Horizontal, MouseX, MouseY, MouseScrollWheel, Count };
+inline constexpr int kAxisCount = static_cast<int>(Axis::Count);
+std::string_view axisName(Axis axis);
+std::optional<Axis> axisFromName(std::string_view name);
+
+inline constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle
+
+// What a backend reports for one poll.
+struct InputEvents {
+  struct KeyEvent {
+    Key key;
+    bool down;
+  };
+  struct ButtonEvent {
+    int button;
+    bool down;
+  };
+  struct AxisValue {
+    Axis axis;
+    std::optional<float> value;  // empty: back to the keyboard
+  };
+  std::vector<KeyEvent> keys;
+  std::vector<ButtonEvent> mouseButtons;
+  std::vector<AxisValue> axes;
+  std::optional<Vec2> pointer;  // new pointer position in window pixels
+  Vec2 pointerDelta{0, 0};      // pointer motion in pixels (y grows upward)
+  float scroll = 0;             // wheel notches, positive away from the player
+  void clear() {
+    keys.clear();
+    mouseButtons.clear();
+    axes.clear();
+    pointer.reset();
+    pointerDelta = Vec2(0, 0);
+    scroll = 0;
+  }
+};
+
+// Where input comes from: SDL on the desktop, a script in tests and replays.
+class InputBackend {
+ public:
+  virtual ~InputBackend() = default;
+  // Fills `out` (already cleared) with what happened for frame `frame`.
+  virtual void poll(uint64_t frame, InputEvents& out) = 0;
+};
+
+class Input {
+ public:
+  Input();
+  void setBackend(InputBackend* backend) { backend_ = backend; }
+
+  // Frame loop phase 1. `realDt` is the unscaled frame time, for the axes' easing.
+  void beginFrame(uint64_t frame, float realDt);
+  // Applies events directly (tests and the runner's script).
+  void apply(const InputEvents& events);
+
+  bool getKey(Key k) const { return k != Key::None && held_[index(k)]; }
+  bool getKeyDown(Key k) const { return k != Key::None && down_[index(k)]; }
+  bool getKeyUp(Key k) const { return k != Key::None && up_[index(k)]; }
+  bool anyKey() const { return held_.any(); }
+
+  float getAxis(Axis a) const { return axes_[static_cast<int>(a)]; }
+
+  bool getMouseButton(int b) const { return valid(b) && buttonsHeld_[b]; }
+  bool getMouseButtonDown(int b) const { return valid(b) && buttonsDown_[b]; }
+  bool getMouseButtonUp(int b) const { return valid(b) && buttonsUp_[b]; }
+  Vec2 pointerPosition() const { return pointer_; }
+
+ private:
+  static size_t index(Key k) { return static_cast<size_t>(k); }
+  static bool valid(int b) { return b >= 0 && b < kMouseButtonCount; }
+  float keyboardTarget(Key pos1, Key pos2, Key neg1, Key neg2) const;
+  void easeAxis(Axis a, float target, float dt);
+
+  InputBackend* backend_ = nullptr;
+  InputEvents events_;
+  std::bitset<kKeyCount> held_, down_, up_;
+  std::array<bool, kMouseButtonCount> buttonsHeld_{}, buttonsDown_{}, buttonsUp_{};
+  std::array<float, kAxisCount> axes_{};
+  std::array<float, kAxisCount> keyboardAxes_{};
+  std::array<std::optional<float>, kAxisCount> overrides_{};
+  Vec2 pointer_{0, 0};
+  Vec2 frameDelta_{0, 0};
+  float frameScroll_ = 0;
+};
+
+}  // namespace furrow

@@ -1,0 +1,125 @@
+#include "platform/loop/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/scene/Registry.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace furrow {
+
+std::string LoadError::oneLine() const {
+  std::string s = file;
+  if (!where.empty()) s += ": at " + where;
+  return s + ": " + reason;
+}
+
+Engine::Engine(const ComponentRegistry& registry, EngineConfig config)
+    : registry_(&registry),
+      config_(std::move(config)),
+      random_(config_.seed),
+      assets_(config_.assetsDir) {
+  scene_ = std::make_unique<Scene>(*this, "empty");
+}
+
+Engine::~Engine() {
+  // The scene's components may use engine services while they go.
+  scene_.reset();
+  services_.clear();
+}
+
+Scene& Engine::resetScene(std::string name, int buildIndex) {
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, std::move(name), buildIndex);
+  return *scene_;
+}
+
+const std::vector<std::string>& Engine::sceneNames() {
+  if (!sceneNamesRead_) {
+    std::vector<LoadError> ignored;
+    for (const auto& s : readSceneIndex(config_.assetsDir, ignored)) sceneNames_.push_back(s.name);
+    sceneNamesRead_ = true;
+  }
+  return sceneNames_;
+}
+
+std::vector<LoadError> Engine::loadSceneNow(const std::string& nameOrPath) {
+  std::vector<LoadError> errors;
+  std::vector<SceneSource> index = readSceneIndex(config_.assetsDir, errors);
+  if (!errors.empty()) return errors;
+  SceneSource source;
+  auto it = std::find_if(index.begin(), index.end(),
+                         [&](const SceneSource& s) { return s.name == nameOrPath; });
+  if (it != index.end()) {
+    source = *it;
+  } else if (std::filesystem::is_regular_file(nameOrPath)) {
+    source = {std::filesystem::path(nameOrPath).stem().string(), nameOrPath, -1};
+    // A file that is also in the build list keeps its build index.
+    for (const auto& s : index)
+      if (std::filesystem::equivalent(s.file, nameOrPath)) source.buildIndex = s.buildIndex;
+  } else {
+    std::string known;
+    for (const auto& s : index) known += (known.empty() ? "" : ", ") + s.name;
+    errors.push_back({nameOrPath, "", "no scene of that name or file; scenes: " + known});
+    return errors;
+  }
+  std::unique_ptr<Scene> loaded = loadSceneFile(*this, source, errors);
+  if (!loaded) return errors;
+  scene_.reset();  // the old scene goes before the new one takes part
+  scene_ = std::move(loaded);
+  scene_->finishLoading();
+  return errors;
+}
+
+void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
+
+void Engine::loadScene(int buildIndex) {
+  const auto& names = sceneNames();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
+    log_.write("no scene with build index " + std::to_string(buildIndex));
+    return;
+  }
+  pendingLoad_ = names[static_cast<size_t>(buildIndex)];
+}
+
+void Engine::applyPendingLoad() {
+  if (!pendingLoad_) return;
+  std::string name = std::move(*pendingLoad_);
+  pendingLoad_.reset();
+  for (const auto& e : loadSceneNow(name)) log_.write(e.oneLine());
+}
+
+void Engine::runFrame(float realDt) {
+  const uint64_t frame = time_.frameCount() + 1;
+  log_.setFrame(frame);
+  Scene& scene = *scene_;
+
+  // 1. Input.
+  input_.beginFrame(frame, std::min(std::max(realDt, 0.0f), Time::kMaxFrameTime));
+  if (inputHook_) inputHook_(frame);
+  // 2. Time.
+  time_.beginFrame(realDt);
+  scene.sequences().setClock(time_.time(), frame);
+  // 3. Start steps.
+  scene.runStartSteps();
+  // 4. Physics steps.
+  for (int steps = time_.takeFixedSteps(); steps > 0; --steps) {
+    time_.setInFixedStep(true);
+    scene.runPhysicsSteps();
+    scene.runFixedSystems(time_.fixedDeltaTime());
+    time_.setInFixedStep(false);
+  }
+  // 5. Frame steps.
+  scene.runFrameSteps();
+  // 6. Timed sequences.
+  scene.sequences().resumeDue(time_.time(), frame);
+  // 7. Late steps.
+  scene.runLateSteps();
+  // 8. Render.
+  if (!config_.headless && presenter_) presenter_(scene);
+  // 9. Destructions, then a requested scene load.
+  scene.applyDestructions();
+  applyPendingLoad();
+}
+
+}  // namespace furrow

@@ -1,0 +1,156 @@
+#include "platform/scene/Node.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/scene/Scene.h"
+
+namespace furrow {
+
+Node::Node(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+Node::~Node() = default;
+
+void Node::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Node::refreshActive(bool parentActive) {
+  bool now = activeSelf_ && parentActive;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  scene_->nodeActiveChanged(*this);
+  for (Node* c : children_) c->refreshActive(now);
+}
+
+Node* Node::findChild(std::string_view name) const {
+  for (Node* c : children_)
+    if (c->name_ == name) return c;
+  return nullptr;
+}
+
+Node* Node::findPath(std::string_view path) const {
+  const Node* n = this;
+  while (!path.empty() && n) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    if (!part.empty() && part != ".") n = n->findChild(part);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<Node*>(n);
+}
+
+std::string Node::path() const {
+  return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+void Node::setParent(Node* parent) {
+  if (parent == parent_) return;
+  for (Node* p = parent; p; p = p->parent_) assert(p != this && "a node cannot be its own parent");
+  if (parent_)
+    std::erase(parent_->children_, this);
+  else
+    scene_->detachRoot(*this);
+  parent_ = parent;
+  if (parent_)
+    parent_->children_.push_back(this);
+  else
+    scene_->attachRoot(*this);
+  markMoved();
+  refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Node::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  markMoved();
+}
+
+void Node::setLocalRotation(Quat q) {
+  localRotation_ = glm::normalize(q);
+  markMoved();
+}
+
+void Node::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  markMoved();
+}
+
+void Node::markMoved() {
+  ++transformVersion_;
+  if (worldDirty_) {
+    // Already dirty: children are too, but their versions must still count this move.
+    for (Node* c : children_) c->markMoved();
+    return;
+  }
+  worldDirty_ = true;
+  for (Node* c : children_) c->markMoved();
+}
+
+void Node::updateWorld() const {
+  if (!worldDirty_) return;
+  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1.0f), localScale_);
+  if (parent_) {
+    parent_->updateWorld();
+    world_ = parent_->world_ * local;
+    worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  worldPosition_ = Vec3(world_[3]);
+  worldDirty_ = false;
+}
+
+Vec3 Node::position() const {
+  updateWorld();
+  return worldPosition_;
+}
+
+Quat Node::rotation() const {
+  updateWorld();
+  return worldRotation_;
+}
+
+Vec3 Node::lossyScale() const {
+  updateWorld();
+  return worldScale_;
+}
+
+const Mat4& Node::localToWorld() const {
+  updateWorld();
+  return world_;
+}
+
+void Node::setPosition(Vec3 p) {
+  setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
+}
+
+void Node::setRotation(Quat q) {
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+Vec3 Node::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
+
+Vec3 Node::inverseTransformPoint(Vec3 world) const {
+  return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));
+}
+
+void Node::lookAt(Vec3 target, Vec3 up) { setRotation(lookRotation(target - position(), up)); }
+
+void Node::attachComponent(std::unique_ptr<Component> c, uint32_t mask, const char* typeName) {
+  c->node_ = this;
+  c->stepMask_ = mask;
+  c->typeName_ = typeName;
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  scene_->registerComponent(ref);
+}
+
+}  // namespace furrow

@@ -1,0 +1,149 @@
+#pragma once
+// Node: one object of the scene. It has a name, a tag, an active flag, a place in the hierarchy,
+// a local transform (position, rotation, scale relative to its parent) and the components that
+// live on it. World values are derived from the parents and cached until something above or
+// at the node moves.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace furrow {
+
+class Scene;
+
+class Node {
+ public:
+  Node(Scene& scene, std::string name);
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  // The node's own flag; it takes part only while it and all its parents are active.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+
+  Scene& scene() const { return *scene_; }
+  Node* parent() const { return parent_; }
+  const std::vector<Node*>& children() const { return children_; }
+  // Direct child by name, or null.
+  Node* findChild(std::string_view name) const;
+  // Descendant by a path of names joined with '/', relative to this node.
+  Node* findPath(std::string_view path) const;
+  // Path of names from the scene root, e.g. "Tractor A/Body/Wheel FL".
+  std::string path() const;
+  // Moves the node under a new parent (null: the scene root), keeping its local transform.
+  void setParent(Node* parent);
+
+  // Local transform, relative to the parent.
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  Vec3 localEulerAngles() const { return toEuler(localRotation_); }
+  void setLocalPosition(Vec3 p);
+  void setLocalRotation(Quat q);
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(fromEuler(degrees)); }
+  void setLocalScale(Vec3 s);
+
+  // World transform.
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 eulerAngles() const { return toEuler(rotation()); }
+  Vec3 lossyScale() const;
+  void setPosition(Vec3 p);
+  void setRotation(Quat q);
+  void setEulerAngles(Vec3 degrees) { setRotation(fromEuler(degrees)); }
+
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 transformPoint(Vec3 local) const;         // local point to world
+  Vec3 inverseTransformPoint(Vec3 world) const;  // world point to local
+  Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+  // Turns the node so that its forward points at `target`, with `up` as the up hint.
+  void lookAt(Vec3 target, Vec3 up = Vec3(0, 1, 0));
+  // Local-to-world matrix.
+  const Mat4& localToWorld() const;
+  // Counts every change of this node's world transform; physics uses it to see game moves.
+  uint64_t transformVersion() const { return transformVersion_; }
+
+  // Components.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args);
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  T* getComponentInParent() const;
+  template <class T>
+  void getComponentsInChildren(std::vector<T*>& out) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  void attachComponent(std::unique_ptr<Component> c, uint32_t mask, const char* typeName);
+  void refreshActive(bool parentActive);
+  void markMoved();
+  void updateWorld() const;
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  Node* parent_ = nullptr;
+  std::vector<Node*> children_;  // owned by the scene's node store
+  std::vector<std::unique_ptr<Component>> components_;
+
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  uint64_t transformVersion_ = 0;
+  mutable bool worldDirty_ = true;
+  mutable Mat4 world_{1.0f};
+  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1, 1, 1};
+};
+
+template <class T, class... Args>
+T& Node::addComponent(Args&&... args) {
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *owned;
+  attachComponent(std::move(owned), stepsOf<T>(), typeNameOf<T>());
+  return ref;
+}
+
+template <class T>
+T* Node::getComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Node::getComponentInParent() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (T* t = n->getComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+void Node::getComponentsInChildren(std::vector<T*>& out) const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (Node* child : children_) child->getComponentsInChildren(out);
+}
+
+}  // namespace furrow

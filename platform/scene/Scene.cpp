@@ -1,0 +1,221 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/loop/Engine.h"
+
+namespace furrow {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+  // Sequences first (they may point into components), then the nodes and their components,
+  // and the systems (physics) last, since components hand their bodies back to them.
+  sequences_.stopEverything();
+  nodeStore_.clear();
+  systems_.clear();
+}
+
+Time& Scene::time() const { return engine_->time(); }
+Input& Scene::input() const { return engine_->input(); }
+Log& Scene::log() const { return engine_->log(); }
+
+Node& Scene::createNode(std::string name, Node* parent) {
+  nodeStore_.push_back(std::make_unique<Node>(*this, std::move(name)));
+  Node& n = *nodeStore_.back();
+  if (parent) {
+    n.parent_ = parent;
+    parent->children_.push_back(&n);
+    n.activeInHierarchy_ = parent->activeInHierarchy_;
+  } else {
+    roots_.push_back(&n);
+  }
+  return n;
+}
+
+Node* Scene::findPath(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (Node* r : roots_) {
+    if (r->name() != first) continue;
+    if (slash == std::string_view::npos) return r;
+    if (Node* n = r->findPath(path.substr(slash + 1))) return n;
+  }
+  return nullptr;
+}
+
+Node* Scene::findByTag(std::string_view tag) const {
+  for (const auto& n : nodeStore_)
+    if (!n->destroyed_ && n->activeInHierarchy() && n->tag() == tag) return n.get();
+  return nullptr;
+}
+
+void Scene::allNodes(std::vector<Node*>& out) const {
+  // Depth first, parents before children, so a dump reads like the scene file.
+  std::vector<Node*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    Node* n = stack.back();
+    stack.pop_back();
+    out.push_back(n);
+    for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(*it);
+  }
+}
+
+void Scene::destroy(Node& node) {
+  if (node.destroyed_) return;
+  node.destroyed_ = true;
+  destroyNodes_.push_back(&node);
+}
+
+void Scene::destroy(Component& component) {
+  if (component.destroyed_) return;
+  component.destroyed_ = true;
+  destroyComponents_.push_back(&component);
+}
+
+void Scene::registerComponent(Component& c) {
+  pendingStart_.push_back(&c);
+  if (loading_) {
+    loadedAwaitingAwake_.push_back(&c);
+    return;
+  }
+  c.awake();
+  join(c);
+}
+
+void Scene::finishLoading() {
+  loading_ = false;
+  // Awake may add components of its own; those are joined at once.
+  for (size_t i = 0; i < loadedAwaitingAwake_.size(); ++i) loadedAwaitingAwake_[i]->awake();
+  for (Component* c : loadedAwaitingAwake_) join(*c);
+  loadedAwaitingAwake_.clear();
+}
+
+void Scene::join(Component& c) {
+  uint32_t m = c.stepMask();
+  if (m & kStepPhysics) physicsList_.push_back(&c);
+  if (m & kStepFrame) frameList_.push_back(&c);
+  if (m & kStepLate) lateList_.push_back(&c);
+  refreshLive(c);
+}
+
+void Scene::refreshLive(Component& c) {
+  bool live = c.isActiveAndEnabled();
+  if (live == c.live_) return;
+  c.live_ = live;
+  if (live)
+    c.onEnable();
+  else
+    c.onDisable();
+}
+
+void Scene::componentStateChanged(Component& c) {
+  if (loading_) return;
+  refreshLive(c);
+}
+
+void Scene::nodeActiveChanged(Node& n) {
+  for (auto& c : n.components_) {
+    if (!n.activeInHierarchy()) sequences_.stopAll(*c);
+    if (!loading_) refreshLive(*c);
+  }
+}
+
+void Scene::detachRoot(Node& n) { std::erase(roots_, &n); }
+
+void Scene::attachRoot(Node& n) { roots_.push_back(&n); }
+
+void Scene::runStartSteps() {
+  // Start steps may add components; those are started in the same pass if they are live.
+  bool any = false;
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->destroyed_ || !c->live_) continue;
+    c->started_ = true;
+    c->start();
+    any = true;
+  }
+  if (any)
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+}
+
+void Scene::runList(std::vector<Component*>& list, StepFn fn) {
+  // Components added during the pass are appended and run if already started (they are not).
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->live_) (c->*fn)();
+  }
+}
+
+void Scene::runPhysicsSteps() { runList(physicsList_, &Component::physicsStep); }
+void Scene::runFrameSteps() { runList(frameList_, &Component::frameStep); }
+void Scene::runLateSteps() { runList(lateList_, &Component::lateStep); }
+
+void Scene::runFixedSystems(float dt) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(dt);
+}
+
+void Scene::removeFromLists(Component* c) {
+  std::erase(physicsList_, c);
+  std::erase(frameList_, c);
+  std::erase(lateList_, c);
+  std::erase(pendingStart_, c);
+}
+
+void Scene::collectDestruction(Node& n) {
+  for (Node* child : n.children_) collectDestruction(*child);
+  for (auto& c : n.components_) {
+    c->destroyed_ = true;
+    refreshLive(*c);
+    sequences_.stopAll(*c);
+    removeFromLists(c.get());
+  }
+}
+
+void Scene::destroyNodeNow(Node* n) {
+  collectDestruction(*n);
+  if (n->parent_)
+    std::erase(n->parent_->children_, n);
+  else
+    detachRoot(*n);
+  // Children are owned by the store too: gather the subtree, then free it.
+  std::vector<Node*> subtree;
+  std::vector<Node*> stack{n};
+  while (!stack.empty()) {
+    Node* x = stack.back();
+    stack.pop_back();
+    subtree.push_back(x);
+    for (Node* c : x->children_) stack.push_back(c);
+  }
+  std::erase_if(nodeStore_, [&](const std::unique_ptr<Node>& p) {
+    return std::find(subtree.begin(), subtree.end(), p.get()) != subtree.end();
+  });
+}
+
+void Scene::applyDestructions() {
+  if (destroyNodes_.empty() && destroyComponents_.empty()) return;
+  // Destroying may queue more; loop until nothing is left.
+  while (!destroyNodes_.empty() || !destroyComponents_.empty()) {
+    std::vector<Component*> comps;
+    comps.swap(destroyComponents_);
+    for (Component* c : comps) {
+      refreshLive(*c);
+      sequences_.stopAll(*c);
+      removeFromLists(c);
+      Node& n = c->node();
+      std::erase_if(n.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    std::vector<Node*> nodes;
+    nodes.swap(destroyNodes_);
+    // A node inside an already destroyed subtree is gone with it.
+    for (Node* n : nodes) {
+      bool alive = std::any_of(nodeStore_.begin(), nodeStore_.end(),
+                               [n](const std::unique_ptr<Node>& p) { return p.get() == n; });
+      if (alive) destroyNodeNow(n);
+    }
+  }
+}
+
+}  // namespace furrow

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Furrow builds and runs with, only those not installed yet.
+set -euo pipefail
+packages=(
+  g++ cmake ninja-build pkg-config make
+  libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsndfile1-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
+  libtinygltf-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  libgl1-mesa-dri libegl-mesa0 xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"
