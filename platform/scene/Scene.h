@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
+#include "platform/scene/SceneSettings.h"
 #include "platform/loop/Sequence.h"
 
 namespace furrow {
@@ -37,6 +38,8 @@ class Scene {
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   Engine& engine() const { return *engine_; }
+  SceneSettings& settings() { return settings_; }
+  const SceneSettings& settings() const { return settings_; }
   Time& time() const;
   Input& input() const;
   Log& log() const;
@@ -90,6 +93,7 @@ class Scene {
   void join(Component& c);
 
   Engine* engine_;
+  SceneSettings settings_;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<Node>> nodeStore_;
