@@ -1,24 +1,5 @@
 #pragma once
-// Placeholder visitors until the JSON reader and writer land.
+// The two visitors every registered component is read and written with.
 
-#include "platform/scene/Fields.h"
-
-namespace furrow {
-
-class FieldReader {
- public:
-  template <class T>
-  void operator()(const char*, T&, unsigned = kNoFlags) {}
-  template <class F>
-  void op(const char*, F) {}
-};
-
-class FieldWriter {
- public:
-  template <class T>
-  void operator()(const char*, T&, unsigned = kNoFlags) {}
-  template <class F>
-  void op(const char*, F) {}
-};
-
-}  // namespace furrow
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/FieldWriter.h"
