@@ -1,0 +1,61 @@
+#include "tractor/hydraulics/CylinderPair.h"
+
+#include "HydraulicsRig.h"
+
+using namespace furrow;
+using furrow::test::sameRotation;
+
+namespace {
+
+bool near(Vec3 a, Vec3 b) {
+  return glm::length(a - b) < 1e-4f;
+}
+
+// Two rams aimed in the late step; the first one has lost its rod.
+class CylinderPairTest : public test::HydraulicsRig {
+ protected:
+  Node* lpisA_LiftBack = &node("lpisA_LiftBack", Vec3(0, 0, 30));
+  Node* lpisB_LiftBack = nullptr;
+  Node* LipisA = &node("LipisA", Vec3(0, 0, 30));   // rolled: up (-0.5, 0.866, 0)
+  Node* LipisB = &node("LipisB", Vec3(0, 0, -45));  // rolled: up (0.707, 0.707, 0)
+
+  void SetUp() override {
+    LipisB->setLocalPosition(Vec3(0, 0, 10));
+    probe.onLate = [this] {
+      aimCylinderPair(lpisA_LiftBack, lpisB_LiftBack);
+      aimCylinderPair(LipisA, LipisB);
+    };
+  }
+};
+
+TEST_F(CylinderPairTest, HalvesFaceEachOtherKeepingTheirOwnUp) {
+  const Vec3 upA = LipisA->up(), upB = LipisB->up();
+  frame();
+  EXPECT_TRUE(near(LipisA->forward(), Vec3(0, 0, 1)));
+  EXPECT_TRUE(near(LipisA->up(), upA));  // a world-up hint would have straightened it
+  EXPECT_TRUE(near(LipisB->forward(), Vec3(0, 0, -1)));
+  EXPECT_TRUE(near(LipisB->up(), upB));
+  EXPECT_TRUE(near(LipisA->position(), Vec3(0, 0, 0)));
+  EXPECT_TRUE(near(LipisB->position(), Vec3(0, 0, 10)));
+}
+
+TEST_F(CylinderPairTest, OffAxisPairPointsAlongTheLineBetweenThem) {
+  LipisA->setLocalEulerAngles(Vec3(0));
+  LipisB->setLocalEulerAngles(Vec3(0));
+  LipisB->setLocalPosition(Vec3(3, 0, 4));
+  frame();
+  EXPECT_TRUE(near(LipisA->forward(), Vec3(0.6f, 0, 0.8f)));
+  EXPECT_TRUE(near(LipisB->forward(), Vec3(-0.6f, 0, -0.8f)));
+  EXPECT_TRUE(near(LipisA->up(), Vec3(0, 1, 0)));
+}
+
+TEST_F(CylinderPairTest, PairWithAMissingHalfIsSkipped) {
+  const Quat before = lpisA_LiftBack->localRotation();
+  frame();
+  EXPECT_TRUE(sameRotation(lpisA_LiftBack->localRotation(), before));
+  EXPECT_TRUE(near(LipisA->forward(), Vec3(0, 0, 1)));  // the other pair is still aimed
+  aimCylinderPair(nullptr, LipisB);
+  aimCylinderPair(nullptr, nullptr);
+}
+
+}  // namespace
