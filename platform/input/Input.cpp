@@ -12,6 +12,18 @@ constexpr float kAxisSensitivity = 3.0f;  // units per second toward a held key'
 constexpr float kAxisGravity = 3.0f;      // units per second back to 0 once released
 constexpr float kPointerScale = 0.1f;     // axis units per pixel
 constexpr float kScrollScale = 0.1f;      // axis units per wheel notch
+
+// The pointer axes and the scripted values are published whenever events arrive, so that events
+// applied after the poll (through the engine's frame input hook) count in that very frame, as a
+// backend's do. The driving axes' easing stays in beginFrame: it must run once per frame.
+void publishAxes(std::array<float, kAxisCount>& axes, std::array<float, kAxisCount>& keyboard,
+                 const std::array<std::optional<float>, kAxisCount>& overrides, Vec2 delta,
+                 float scroll) {
+  keyboard[static_cast<int>(Axis::MouseX)] = delta.x * kPointerScale;
+  keyboard[static_cast<int>(Axis::MouseY)] = delta.y * kPointerScale;
+  keyboard[static_cast<int>(Axis::MouseScrollWheel)] = scroll * kScrollScale;
+  for (int i = 0; i < kAxisCount; ++i) axes[i] = overrides[i].value_or(keyboard[i]);
+}
 }  // namespace
 
 std::string_view axisName(Axis axis) { return kAxisNames[static_cast<size_t>(axis)]; }
@@ -43,10 +55,7 @@ void Input::beginFrame(uint64_t frame, float realDt) {
   easeAxis(Axis::Vertical, keyboardTarget(Key::UpArrow, Key::W, Key::DownArrow, Key::S), realDt);
   easeAxis(Axis::Horizontal, keyboardTarget(Key::RightArrow, Key::D, Key::LeftArrow, Key::A),
            realDt);
-  keyboardAxes_[static_cast<int>(Axis::MouseX)] = frameDelta_.x * kPointerScale;
-  keyboardAxes_[static_cast<int>(Axis::MouseY)] = frameDelta_.y * kPointerScale;
-  keyboardAxes_[static_cast<int>(Axis::MouseScrollWheel)] = frameScroll_ * kScrollScale;
-  for (int i = 0; i < kAxisCount; ++i) axes_[i] = overrides_[i].value_or(keyboardAxes_[i]);
+  publishAxes(axes_, keyboardAxes_, overrides_, frameDelta_, frameScroll_);
 }
 
 void Input::apply(const InputEvents& events) {
@@ -77,6 +86,7 @@ void Input::apply(const InputEvents& events) {
   if (events.pointer) pointer_ = *events.pointer;
   frameDelta_ += events.pointerDelta;
   frameScroll_ += events.scroll;
+  publishAxes(axes_, keyboardAxes_, overrides_, frameDelta_, frameScroll_);
 }
 
 float Input::keyboardTarget(Key pos1, Key pos2, Key neg1, Key neg2) const {

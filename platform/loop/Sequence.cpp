@@ -46,12 +46,12 @@ void SequenceScheduler::start(Component& owner, Sequence routine) {
 void SequenceScheduler::resume(size_t index) {
   Sequence::Handle h = entries_[index].handle;
   entries_[index].waiting = false;
-  Sequence::Handle outer = running_;
-  running_ = h;
+  entries_[index].running = true;
   h.resume();  // may start or stop sequences: entries_ can move, look the entry up again
-  running_ = outer;
   Entry* e = entryOf(h);
-  if (e && (h.done() || e->stopped)) {
+  if (!e) return;  // the whole scheduler was emptied from inside
+  e->running = false;
+  if (h.done() || e->stopped) {
     h.destroy();
     e->handle = {};
     dirty_ = true;
@@ -61,8 +61,10 @@ void SequenceScheduler::resume(size_t index) {
 void SequenceScheduler::stopAll(const Component& owner) {
   for (auto& e : entries_) {
     if (e.owner != &owner || !e.handle) continue;
-    if (e.handle == running_) {
-      // A sequence may stop its own owner from inside; it is destroyed once it suspends.
+    if (e.running) {
+      // A sequence may stop its own owner from inside, directly or from a sequence it started
+      // (then both are running, one inside the other's start call); each is destroyed once it
+      // suspends, never while its code is on the stack.
       e.stopped = true;
       e.waiting = false;
       continue;

@@ -99,7 +99,8 @@ class SequenceScheduler {
     double resumeAt;     // game time, for waitSeconds
     uint64_t resumeFrame;  // frame number, for nextFrame
     bool waiting;
-    bool stopped = false;  // stopped from inside itself: destroyed once it suspends
+    bool running = false;  // its code is on the stack: resumed, or started, and not suspended
+    bool stopped = false;  // stopped while running: destroyed once it suspends
   };
   Entry* entryOf(Sequence::Handle h);
   void resume(size_t index);
@@ -110,7 +111,6 @@ class SequenceScheduler {
   uint64_t frame_ = 0;
   bool dirty_ = false;
   bool resuming_ = false;
-  Sequence::Handle running_;
 };
 
 }  // namespace furrow

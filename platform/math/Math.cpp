@@ -102,7 +102,8 @@ bool approxEqual(Vec3 a, Vec3 b) {
 float repeat(float value, float length) {
   float r = std::fmod(value, length);
   if (r < 0.0f) r += length;
-  return r;
+  // A value just below zero lands a hair below `length`, which float rounds to `length`.
+  return r >= length ? 0.0f : r;
 }
 
 float clamp(float value, float lo, float hi) {

@@ -142,7 +142,12 @@ Vec3 Node::inverseTransformPoint(Vec3 world) const {
   return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));
 }
 
-void Node::lookAt(Vec3 target, Vec3 up) { setRotation(lookRotation(target - position(), up)); }
+void Node::lookAt(Vec3 target, Vec3 up) {
+  Vec3 dir = target - position();
+  // Looking at its own position has no direction: keep the current rotation.
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  setRotation(lookRotation(dir, up));
+}
 
 void Node::attachComponent(std::unique_ptr<Component> c, uint32_t mask, const char* typeName) {
   c->node_ = this;

@@ -165,12 +165,23 @@ void Scene::removeFromLists(Component* c) {
 }
 
 void Scene::collectDestruction(Node& n) {
-  for (Node* child : n.children_) collectDestruction(*child);
-  for (auto& c : n.components_) {
+  // The whole subtree is marked, and taken out of the component queue, before anyone is told:
+  // an onDisable may destroy a component of this subtree or of a node going in the same pass,
+  // and a queued pointer must never outlive the node that frees its component.
+  std::vector<Component*> going;
+  auto gather = [&](auto& self, Node& x) -> void {
+    for (Node* child : x.children_) self(self, *child);
+    for (auto& c : x.components_) going.push_back(c.get());
+  };
+  gather(gather, n);
+  for (Component* c : going) {
     c->destroyed_ = true;
+    std::erase(destroyComponents_, c);
+  }
+  for (Component* c : going) {
     refreshLive(*c);
     sequences_.stopAll(*c);
-    removeFromLists(c.get());
+    removeFromLists(c);
   }
 }
 
