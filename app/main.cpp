@@ -1,1 +1,30 @@
-int main() { return 0; }
+// furrow: the game. Until the window lands every run is the headless runner (app/Runner.h).
+
+#include <exception>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/Registration.h"
+#include "app/Runner.h"
+#include "platform/scene/Registry.h"
+
+int main(int argc, char** argv) {
+  using namespace furrow;
+  ParsedCommandLine cl = parseCommandLine({argv + 1, argv + argc}, FURROW_DEFAULT_ASSETS_DIR);
+  if (cl.options.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  for (const auto& e : cl.errors) std::cerr << "furrow: " << e << "\n";
+  if (!cl.errors.empty()) return 2;
+  try {
+    ComponentRegistry registry;
+    registerAllComponents(registry);
+    Runner runner(registry, cl.options, std::cout, std::cerr);
+    return runner.run();
+  } catch (const std::exception& e) {
+    // A fault of ours, not of the input; still one line and a failed status.
+    std::cerr << "furrow: internal error: " << e.what() << "\n";
+    return 1;
+  }
+}

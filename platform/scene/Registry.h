@@ -16,6 +16,7 @@ class Component;
 class Node;
 class FieldReader;
 class FieldWriter;
+class RefClearer;
 
 struct ComponentType {
   std::string name;
@@ -23,6 +24,7 @@ struct ComponentType {
   void (*read)(Component&, FieldReader&);
   void (*write)(Component&, FieldWriter&);
   void (*ops)(Component&, OpFinder&);
+  void (*clearRefs)(Component&, RefClearer&);
 };
 
 class ComponentRegistry {

@@ -3,6 +3,7 @@
 
 #include "platform/scene/FieldVisitors.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/RefClearer.h"
 #include "platform/scene/Registry.h"
 
 namespace furrow {
@@ -13,7 +14,8 @@ void ComponentRegistry::add() {
   insert({T::kTypeName, [](Node& n) -> Component& { return n.addComponent<T>(); },
           [](Component& c, FieldReader& r) { static_cast<T&>(c).fields(r); },
           [](Component& c, FieldWriter& w) { static_cast<T&>(c).fields(w); },
-          [](Component& c, OpFinder& f) { static_cast<T&>(c).fields(f); }});
+          [](Component& c, OpFinder& f) { static_cast<T&>(c).fields(f); },
+          [](Component& c, RefClearer& r) { static_cast<T&>(c).fields(r); }});
 }
 
 }  // namespace furrow

@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "platform/loop/Engine.h"
+#include "platform/scene/RefClearer.h"
+#include "platform/scene/Registry.h"
 
 namespace furrow {
 
@@ -206,25 +208,57 @@ void Scene::destroyNodeNow(Node* n) {
 }
 
 void Scene::applyDestructions() {
-  if (destroyNodes_.empty() && destroyComponents_.empty()) return;
-  // Destroying may queue more; loop until nothing is left.
+  // Destroying may queue more (onDisable of a going component); loop until nothing is left.
   while (!destroyNodes_.empty() || !destroyComponents_.empty()) {
     std::vector<Component*> comps;
     comps.swap(destroyComponents_);
+    std::vector<Node*> nodes;
+    nodes.swap(destroyNodes_);
+    // A node inside another destroyed subtree goes with it.
+    std::erase_if(nodes, [&](Node* n) {
+      for (Node* p = n->parent_; p; p = p->parent_)
+        if (std::find(nodes.begin(), nodes.end(), p) != nodes.end()) return true;
+      return false;
+    });
     for (Component* c : comps) {
       refreshLive(*c);
       sequences_.stopAll(*c);
       removeFromLists(c);
+    }
+    for (Node* n : nodes) collectDestruction(*n);
+    forgetReferencesTo(nodes, comps);
+    for (Component* c : comps) {
       Node& n = c->node();
+      if (n.destroyed_) continue;  // freed with its node below
       std::erase_if(n.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    std::vector<Node*> nodes;
-    nodes.swap(destroyNodes_);
-    // A node inside an already destroyed subtree is gone with it.
-    for (Node* n : nodes) {
-      bool alive = std::any_of(nodeStore_.begin(), nodeStore_.end(),
-                               [n](const std::unique_ptr<Node>& p) { return p.get() == n; });
-      if (alive) destroyNodeNow(n);
+    for (Node* n : nodes) destroyNodeNow(n);
+  }
+}
+
+void Scene::forgetReferencesTo(const std::vector<Node*>& nodes,
+                               const std::vector<Component*>& comps) {
+  std::vector<const Node*> goneNodes;
+  std::vector<const Component*> goneComps(comps.begin(), comps.end());
+  for (Node* n : nodes) {
+    std::vector<Node*> stack{n};
+    while (!stack.empty()) {
+      Node* x = stack.back();
+      stack.pop_back();
+      goneNodes.push_back(x);
+      for (auto& c : x->components_) goneComps.push_back(c.get());
+      for (Node* child : x->children_) stack.push_back(child);
+    }
+  }
+  std::sort(goneNodes.begin(), goneNodes.end());
+  std::sort(goneComps.begin(), goneComps.end());
+  RefClearer clearer(goneNodes, goneComps);
+  const ComponentRegistry& registry = engine_->registry();
+  for (const auto& node : nodeStore_) {
+    if (std::binary_search(goneNodes.begin(), goneNodes.end(), node.get())) continue;
+    for (auto& c : node->components_) {
+      if (std::binary_search(goneComps.begin(), goneComps.end(), c.get())) continue;
+      if (const ComponentType* type = registry.typeOf(*c)) type->clearRefs(*c, clearer);
     }
   }
 }

@@ -89,6 +89,7 @@ class Scene {
   void removeFromLists(Component* c);
   void collectDestruction(Node& n);
   void destroyNodeNow(Node* n);
+  void forgetReferencesTo(const std::vector<Node*>& nodes, const std::vector<Component*>& comps);
   void refreshLive(Component& c);
   void join(Component& c);
 

@@ -27,8 +27,11 @@ std::vector<SceneSource> readSceneIndex(const std::string& assetsDir,
 std::unique_ptr<Scene> loadSceneFile(Engine& engine, const SceneSource& source,
                                      std::vector<LoadError>& errors);
 
-// Adds the nodes of a scene or prefab given as JSON text to `scene` under `parent` (tests and
-// tools). `fileLabel` names the text in errors. Returns false, having added nothing, on error.
+// Adds the nodes of JSON text to the root of `scene`, which may be running (tests and tools).
+// The text is a scene ({ "settings", "nodes" }: paths start at the scene root and reach the
+// nodes `scene` already has) or one node object, as a prefab file holds (paths start at that
+// node). The new components awake once all of the text is applied. `fileLabel` names the text
+// in errors. Returns false, having changed nothing, on error.
 bool loadNodesFromText(Scene& scene, const std::string& text, const std::string& fileLabel,
                        std::vector<LoadError>& errors);
 

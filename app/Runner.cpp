@@ -1,0 +1,175 @@
+#include "app/Runner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "platform/scene/Registry.h"
+
+namespace furrow {
+
+namespace {
+
+// The component of registered type `type` on `node`, or null.
+Component* componentOfType(const Node& node, std::string_view type) {
+  for (const auto& c : node.components())
+    if (c->typeName() == type) return c.get();
+  return nullptr;
+}
+
+std::string oneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+}  // namespace
+
+Runner::Runner(const ComponentRegistry& registry, RunOptions options, std::ostream& out,
+               std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {
+  EngineConfig config;
+  config.assetsDir = options_.assetsDir.empty() ? config.assetsDir : options_.assetsDir;
+  config.seed = options_.seed;
+  config.headless = true;  // the window comes later; until then every run is headless
+  engine_ = std::make_unique<Engine>(registry, std::move(config));
+}
+
+Runner::~Runner() {
+  // The engine goes first: its scene's components may still log while they go, and the log
+  // file, the script and the hook it points to must outlive that.
+  engine_.reset();
+}
+
+int Runner::run() {
+  return prepare() && loadScene() && play() && finish() ? 0 : 1;
+}
+
+bool Runner::prepare() {
+  if (!options_.inputFile.empty()) {
+    std::vector<ScriptError> errors;
+    InputScript script = readInputScript(options_.inputFile, errors);
+    for (const auto& e : errors) err_ << e.oneLine() << "\n";
+    if (!errors.empty()) return false;
+    input_ = std::make_unique<ScriptedInput>(std::move(script));
+    engine_->input().setBackend(input_.get());
+    engine_->setFrameInputHook([this](uint64_t frame) { runNodeEvents(frame); });
+  }
+  if (!options_.logFile.empty()) {
+    logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
+    if (!logFile_) {
+      err_ << options_.logFile << ": cannot write the log file\n";
+      return false;
+    }
+    engine_->log().setSink(
+        [this](const Log::Line& l) { logFile_ << l.frame << '\t' << oneLine(l.text) << '\n'; });
+  }
+  return true;
+}
+
+bool Runner::loadScene() {
+  std::vector<LoadError> errors = engine_->loadSceneNow(options_.scene);
+  for (const auto& e : errors) err_ << oneLine(e.oneLine()) << "\n";
+  return errors.empty();
+}
+
+bool Runner::wantsDump(uint64_t frame) const {
+  if (options_.dumpFile.empty()) return false;
+  if (options_.dumpAt.empty()) return frame == options_.frames;
+  return std::binary_search(options_.dumpAt.begin(), options_.dumpAt.end(), frame);
+}
+
+bool Runner::play() {
+  if (wantsDump(0)) dump_.capture(*engine_);
+  for (uint64_t f = 1; f <= options_.frames && !stopped_; ++f) {
+    engine_->runFrame(options_.dt);
+    if (wantsDump(f)) dump_.capture(*engine_);
+  }
+  return !stopped_;
+}
+
+bool Runner::finish() {
+  logFile_.flush();
+  if (!options_.dumpFile.empty()) {
+    std::string error;
+    if (!dump_.writeFile(options_.dumpFile, error)) {
+      err_ << error << "\n";
+      return false;
+    }
+  }
+  if (options_.summary) out_ << summary();
+  return true;
+}
+
+void Runner::runNodeEvents(uint64_t frame) {
+  for (const ScriptEvent* e : input_->nodeEventsOf(frame)) {
+    if (stopped_) return;
+    runNodeEvent(*e);
+  }
+}
+
+void Runner::runNodeEvent(const ScriptEvent& e) {
+  Scene& scene = engine_->scene();
+  Node* node = scene.findPath(e.path);
+  if (!node) {
+    // The script does not fit the scene: stop rather than replay something else.
+    std::string line = placeOf(e) + ": no node '" + e.path + "' in scene '" + scene.name() +
+                       "' at frame " + std::to_string(e.frame);
+    engine_->log().write(line);
+    err_ << line << "\n";
+    stopped_ = true;
+    return;
+  }
+  // A press or release is a call of the node's Button.
+  const bool call = e.kind == ScriptEvent::Kind::Call;
+  const std::string type = call ? e.type : "Button";
+  const std::string op = call ? e.op : e.kind == ScriptEvent::Kind::Press ? "press" : "release";
+  Component* target = componentOfType(*node, type);
+  if (!target) return scriptProblem(e, "node '" + e.path + "' has no " + type);
+  std::string error;
+  BoundOp bound = engine_->registry().findOp(*target, op, error);
+  if (bound) bound(e.arg, error);
+  if (!error.empty()) scriptProblem(e, e.path + ": " + error);
+}
+
+void Runner::scriptProblem(const ScriptEvent& e, const std::string& what) {
+  // The scene goes on as a player's would after a tap on nothing; the log keeps the reason.
+  engine_->log().write(placeOf(e) + ": " + what);
+}
+
+std::string Runner::placeOf(const ScriptEvent& e) const {
+  return input_->script().file + ":" + std::to_string(e.line);
+}
+
+std::string Runner::summary() {
+  Scene& scene = engine_->scene();
+  std::vector<Node*> nodes;
+  scene.allNodes(nodes);
+  std::map<std::string, int> byType;
+  size_t components = 0;
+  for (Node* n : nodes)
+    for (const auto& c : n->components()) {
+      ++components;
+      ++byType[*c->typeName() ? c->typeName() : "?"];
+    }
+  char time[64];
+  std::snprintf(time, sizeof time, "%.3f s of game time (time scale %g)", engine_->time().time(),
+                static_cast<double>(engine_->time().timeScale()));
+  std::string s = "scene " + scene.name() + ": " + std::to_string(engine_->frame()) + " frames, " +
+                  time + "\n" + std::to_string(nodes.size()) + " nodes, " +
+                  std::to_string(components) + " components";
+  std::string sep = " (";
+  for (const auto& [type, count] : byType) {
+    s += sep + std::to_string(count) + " " + type;
+    sep = ", ";
+  }
+  if (!byType.empty()) s += ")";
+  const auto& lines = engine_->log().lines();
+  s += "\n" + std::to_string(lines.size()) + (lines.size() == 1 ? " log line\n" : " log lines\n");
+  const size_t shown = std::min<size_t>(lines.size(), 10);
+  for (size_t i = lines.size() - shown; i < lines.size(); ++i)
+    s += "  " + std::to_string(lines[i].frame) + "  " + oneLine(lines[i].text) + "\n";
+  return s;
+}
+
+}  // namespace furrow

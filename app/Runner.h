@@ -1,0 +1,53 @@
+#pragma once
+// Runner: one headless session. It makes the engine, loads the scene, plays the frames at a
+// fixed frame time with the input script, and writes the dump, the log and the summary. Every
+// problem is one line on the error stream; nothing of a bad run throws or crashes.
+
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/StateDump.h"
+
+namespace furrow {
+
+class Runner {
+ public:
+  Runner(const ComponentRegistry& registry, RunOptions options, std::ostream& out,
+         std::ostream& err);
+  ~Runner();
+
+  // The whole session; the process's exit status (0 done, 1 failed).
+  int run();
+
+  // The steps of run(), in order; tests that build their scene in code skip loadScene().
+  bool prepare();  // reads the input script, opens the log file
+  bool loadScene();
+  bool play();    // runs the frames, capturing the dumped ones
+  bool finish();  // writes the dump and prints the summary
+
+  Engine& engine() { return *engine_; }
+  std::string summary();
+
+ private:
+  bool wantsDump(uint64_t frame) const;
+  void runNodeEvents(uint64_t frame);
+  void runNodeEvent(const ScriptEvent& e);
+  void scriptProblem(const ScriptEvent& e, const std::string& what);
+  std::string placeOf(const ScriptEvent& e) const;  // "file:line" of a script event
+
+  RunOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<ScriptedInput> input_;
+  StateDump dump_;
+  std::ofstream logFile_;
+  bool stopped_ = false;  // a script event could not be carried out; the run ends
+};
+
+}  // namespace furrow

@@ -1,0 +1,269 @@
+#include "platform/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace furrow {
+
+std::string ScriptError::oneLine() const {
+  std::string s = file;
+  if (line > 0) s += ":" + std::to_string(line);
+  return s + ": " + reason;
+}
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// Splits a line into words. A word in double quotes may hold spaces, '#', and the escapes \" and
+// \\; outside quotes '#' begins a comment. Returns false with `error` set on a broken quote.
+bool splitWords(const std::string& line, Words& words, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      std::string word;
+      for (++i; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+          ++i;
+        word += line[i];
+      }
+      if (i >= line.size()) return error = "a quoted name is not closed", false;
+      ++i;
+      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        return error = "a quoted name must be followed by a space", false;
+      words.push_back(std::move(word));
+    } else {
+      size_t end = line.find_first_of(" \t\r#\"", i);
+      if (end == std::string::npos) end = line.size();
+      words.push_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return true;
+}
+
+std::optional<float> toFloat(const std::string& s) {
+  float v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<uint64_t> toFrame(const std::string& s) {
+  uint64_t v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<int> toMouseButton(const std::string& s) {
+  if (s == "0" || s == "left") return 0;
+  if (s == "1" || s == "right") return 1;
+  if (s == "2" || s == "middle") return 2;
+  return std::nullopt;
+}
+
+// How each event is written, for messages about a wrong number of words.
+const char* usageOf(const std::string& verb) {
+  if (verb == "key") return "F key down|up NAME";
+  if (verb == "axis") return "F axis NAME VALUE|release";
+  if (verb == "pointer") return "F pointer X Y";
+  if (verb == "move") return "F move DX DY";
+  if (verb == "scroll") return "F scroll N";
+  if (verb == "mouse") return "F mouse down|up 0|1|2|left|right|middle";
+  if (verb == "press") return "F press NODE_PATH";
+  if (verb == "release") return "F release NODE_PATH";
+  if (verb == "call") return "F call NODE_PATH TYPE.OPERATION [ARG]";
+  return nullptr;
+}
+
+bool wordCountFits(const std::string& verb, size_t n) {
+  if (verb == "scroll" || verb == "press" || verb == "release") return n == 3;
+  if (verb == "call") return n == 4 || n == 5;
+  return n == 4;
+}
+
+using Kind = ScriptEvent::Kind;
+
+bool readKey(const Words& w, ScriptEvent& e, std::string& error) {
+  if (w[2] != "down" && w[2] != "up")
+    return error = "expected down or up, not '" + w[2] + "'", false;
+  std::optional<Key> key = keyFromName(w[3]);
+  if (!key) return error = "unknown key '" + w[3] + "'", false;
+  if (*key == Key::None) return error = "key None cannot be pressed", false;
+  e.kind = w[2] == "down" ? Kind::KeyDown : Kind::KeyUp;
+  e.key = *key;
+  return true;
+}
+
+bool readAxis(const Words& w, ScriptEvent& e, std::string& error) {
+  std::optional<Axis> axis = axisFromName(w[2]);
+  if (!axis) {
+    error = "unknown axis '" + w[2] + "'";
+    if (axisFromName(w[2] + " " + w[3]))
+      error += "; quote names with spaces: \"" + w[2] + " " + w[3] + "\"";
+    return false;
+  }
+  e.kind = Kind::Axis;
+  e.axis = *axis;
+  if (w[3] == "release") return true;
+  e.axisValue = toFloat(w[3]);
+  if (!e.axisValue) return error = "axis value '" + w[3] + "' is not a number", false;
+  return true;
+}
+
+bool readXY(const Words& w, Kind kind, ScriptEvent& e, std::string& error) {
+  for (size_t i = 2; i < w.size(); ++i) {
+    std::optional<float> v = toFloat(w[i]);
+    if (!v) return error = "'" + w[i] + "' is not a number", false;
+    e.xy[static_cast<int>(i - 2)] = *v;
+  }
+  e.kind = kind;
+  return true;
+}
+
+bool readMouse(const Words& w, ScriptEvent& e, std::string& error) {
+  if (w[2] != "down" && w[2] != "up")
+    return error = "expected down or up, not '" + w[2] + "'", false;
+  std::optional<int> b = toMouseButton(w[3]);
+  if (!b) return error = "unknown mouse button '" + w[3] + "'", false;
+  e.kind = w[2] == "down" ? Kind::MouseDown : Kind::MouseUp;
+  e.button = *b;
+  return true;
+}
+
+bool readNodeEvent(const Words& w, ScriptEvent& e, std::string& error) {
+  if (w[2].empty()) return error = "the node path is empty", false;
+  e.path = w[2];
+  if (w[1] == "press" || w[1] == "release") {
+    e.kind = w[1] == "press" ? Kind::Press : Kind::Release;
+    return true;
+  }
+  size_t dot = w[3].find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == w[3].size())
+    return error = "expected TYPE.OPERATION, not '" + w[3] + "'", false;
+  e.kind = Kind::Call;
+  e.type = w[3].substr(0, dot);
+  e.op = w[3].substr(dot + 1);
+  if (w.size() == 5) e.arg = w[4];
+  return true;
+}
+
+// One non-empty line into one event.
+bool readEvent(const Words& w, ScriptEvent& e, std::string& error) {
+  std::optional<uint64_t> frame = toFrame(w[0]);
+  if (!frame) return error = "expected a frame number, not '" + w[0] + "'", false;
+  if (*frame == 0) return error = "frames start at 1", false;
+  e.frame = *frame;
+  if (w.size() < 2) return error = "nothing happens at frame " + w[0], false;
+  const std::string& verb = w[1];
+  const char* usage = usageOf(verb);
+  if (!usage)
+    return error = "unknown event '" + verb +
+                   "' (key, axis, pointer, move, scroll, mouse, press, release, call)",
+           false;
+  if (!wordCountFits(verb, w.size())) {
+    error = std::string("expected ") + usage;
+    if (verb == "axis" && w.size() == 5 && axisFromName(w[2] + " " + w[3]))
+      error += "; quote names with spaces: \"" + w[2] + " " + w[3] + "\"";
+    return false;
+  }
+  if (verb == "key") return readKey(w, e, error);
+  if (verb == "axis") return readAxis(w, e, error);
+  if (verb == "pointer") return readXY(w, Kind::Pointer, e, error);
+  if (verb == "move") return readXY(w, Kind::Move, e, error);
+  if (verb == "scroll") return readXY(w, Kind::Scroll, e, error);
+  if (verb == "mouse") return readMouse(w, e, error);
+  return readNodeEvent(w, e, error);
+}
+
+}  // namespace
+
+InputScript parseInputScript(const std::string& text, const std::string& fileLabel,
+                             std::vector<ScriptError>& errors) {
+  InputScript script{fileLabel, {}};
+  const size_t errorsBefore = errors.size();
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    Words words;
+    std::string error;
+    ScriptEvent e;
+    e.line = number;
+    if (!splitWords(line, words, error) || (!words.empty() && !readEvent(words, e, error))) {
+      errors.push_back({fileLabel, number, error});
+      continue;
+    }
+    if (!words.empty()) script.events.push_back(std::move(e));
+  }
+  if (errors.size() != errorsBefore) script.events.clear();
+  // Lines may come in any order; within a frame the written order holds.
+  std::stable_sort(script.events.begin(), script.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return script;
+}
+
+InputScript readInputScript(const std::string& path, std::vector<ScriptError>& errors) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    errors.push_back({path, 0, "cannot open the input script"});
+    return {path, {}};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseInputScript(text.str(), path, errors);
+}
+
+ScriptedInput::ScriptedInput(InputScript script) : script_(std::move(script)) {}
+
+void ScriptedInput::poll(uint64_t frame, InputEvents& out) {
+  // Events of frames the loop never polled (it started late) still apply, in order.
+  for (; next_ < script_.events.size() && script_.events[next_].frame <= frame; ++next_)
+    apply(script_.events[next_], out);
+}
+
+void ScriptedInput::apply(const ScriptEvent& e, InputEvents& out) {
+  switch (e.kind) {
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      out.keys.push_back({e.key, e.kind == Kind::KeyDown});
+      break;
+    case Kind::Axis:
+      out.axes.push_back({e.axis, e.axisValue});
+      break;
+    case Kind::Pointer:
+      out.pointer = e.xy;
+      break;
+    case Kind::Move:
+      out.pointerDelta += e.xy;
+      break;
+    case Kind::Scroll:
+      out.scroll += e.xy.x;
+      break;
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+      out.mouseButtons.push_back({e.button, e.kind == Kind::MouseDown});
+      break;
+    default:
+      break;  // node events are carried out by the runner
+  }
+}
+
+std::vector<const ScriptEvent*> ScriptedInput::nodeEventsOf(uint64_t frame) const {
+  std::vector<const ScriptEvent*> out;
+  auto first = std::lower_bound(script_.events.begin(), script_.events.end(), frame,
+                                [](const ScriptEvent& e, uint64_t f) { return e.frame < f; });
+  for (auto it = first; it != script_.events.end() && it->frame == frame; ++it)
+    if (it->actsOnNode()) out.push_back(&*it);
+  return out;
+}
+
+}  // namespace furrow

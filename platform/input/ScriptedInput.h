@@ -1,0 +1,89 @@
+#pragma once
+// Input scripts: recorded or hand-written sessions, one event per line, played back by frame
+// number (docs/input-script.md). Keys, axes and the pointer reach the game through ScriptedInput,
+// an InputBackend like the desktop's; presses of on-screen buttons and calls of public operations
+// name scene nodes, so the runner carries them out once the frame's input is in.
+//
+//   # drive forward for a second, then start the engine from the dashboard
+//   1   key down W
+//   61  key up W
+//   70  axis "Mouse X" 0.5
+//   90  press "Canvas/Start Button"
+//   95  call "Tractor A" Tractor_01.StartStop_Tractor
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace furrow {
+
+struct ScriptEvent {
+  enum class Kind {
+    KeyDown,
+    KeyUp,
+    Axis,     // axisValue set, or empty to give the axis back to the keyboard
+    Pointer,  // move the pointer to (x, y)
+    Move,     // move the pointer by (x, y)
+    Scroll,   // x notches
+    MouseDown,
+    MouseUp,
+    Press,    // the on-screen button on node `path` goes down
+    Release,  // and up
+    Call,     // operation `op` of component type `type` on node `path`
+  };
+  uint64_t frame = 0;  // 1 is the first frame
+  int line = 0;        // line in the script, for messages
+  Kind kind = Kind::KeyDown;
+  Key key = Key::None;
+  Axis axis = Axis::Vertical;
+  std::optional<float> axisValue;
+  Vec2 xy{0, 0};
+  int button = 0;
+  std::string path;
+  std::string type;
+  std::string op;
+  std::string arg;
+
+  // Press, release and call act on scene nodes; everything else is input.
+  bool actsOnNode() const {
+    return kind == Kind::Press || kind == Kind::Release || kind == Kind::Call;
+  }
+};
+
+struct ScriptError {
+  std::string file;
+  int line = 0;  // 0: the file as a whole
+  std::string reason;
+  std::string oneLine() const;
+};
+
+struct InputScript {
+  std::string file;                 // where it came from, for messages
+  std::vector<ScriptEvent> events;  // by frame; within a frame in the order written
+};
+
+// Parses script text. On any error the result holds no events and `errors` names every bad line.
+InputScript parseInputScript(const std::string& text, const std::string& fileLabel,
+                             std::vector<ScriptError>& errors);
+// Reads and parses a script file.
+InputScript readInputScript(const std::string& path, std::vector<ScriptError>& errors);
+
+// Plays the input events of a script; node events are left to whoever runs the scene.
+class ScriptedInput : public InputBackend {
+ public:
+  explicit ScriptedInput(InputScript script);
+  void poll(uint64_t frame, InputEvents& out) override;
+  // The press, release and call events of `frame`, in script order.
+  std::vector<const ScriptEvent*> nodeEventsOf(uint64_t frame) const;
+  const InputScript& script() const { return script_; }
+
+ private:
+  static void apply(const ScriptEvent& e, InputEvents& out);
+  InputScript script_;
+  size_t next_ = 0;  // first event not yet played
+};
+
+}  // namespace furrow

@@ -1,0 +1,170 @@
+#include "platform/scene/LoaderJson.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace furrow::loader {
+
+std::optional<std::string> readTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+namespace {
+// nlohmann's message starts with its own codes; the part after " - " says what went wrong.
+std::string syntaxDetail(const std::string& what) {
+  size_t dash = what.find(" - ");
+  return dash == std::string::npos ? what : what.substr(dash + 3);
+}
+}  // namespace
+
+std::optional<Json> parseJson(const std::string& text, std::string& error) {
+  try {
+    return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+  } catch (const Json::parse_error& e) {
+    // e.byte is one past the last character read.
+    size_t last = std::min(e.byte, text.size() + 1);
+    last = last > 0 ? last - 1 : 0;
+    size_t line = 1, lineStart = 0;
+    for (size_t i = 0; i < last && i < text.size(); ++i)
+      if (text[i] == '\n') ++line, lineStart = i + 1;
+    size_t column = last - lineStart + 1;
+    error = "JSON syntax error at line " + std::to_string(line) + ", column " +
+            std::to_string(column) + ": " + syntaxDetail(e.what());
+    return std::nullopt;
+  }
+}
+
+std::string step(std::string_view key) {
+  std::string out = "/";
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string describe(const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return j.get<bool>() ? "true" : "false";
+    case Json::value_t::string: {
+      std::string s = j.get<std::string>();
+      if (s.size() > 40) s = s.substr(0, 37) + "...";
+      return "text \"" + s + "\"";
+    }
+    case Json::value_t::array:
+      return "a list of " + std::to_string(j.size());
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "the number " + j.dump();
+  }
+}
+
+namespace {
+bool mismatch(const Json& j, const char* expected, std::string& error) {
+  error = std::string("expected ") + expected + ", found " + describe(j);
+  return false;
+}
+
+template <int N, class V>
+bool convertVector(const Json& j, V& out, const char* expected, std::string& error) {
+  if (!j.is_array() || j.size() != N) return mismatch(j, expected, error);
+  V v{};
+  for (int i = 0; i < N; ++i) {
+    if (!j[static_cast<size_t>(i)].is_number()) return mismatch(j, expected, error);
+    v[i] = j[static_cast<size_t>(i)].get<float>();
+  }
+  out = v;
+  return true;
+}
+}  // namespace
+
+bool convert(const Json& j, bool& out, std::string& error) {
+  if (!j.is_boolean()) return mismatch(j, "true or false", error);
+  out = j.get<bool>();
+  return true;
+}
+
+bool convert(const Json& j, int& out, std::string& error) {
+  if (!j.is_number_integer()) return mismatch(j, "a whole number", error);
+  if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                             : j.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                   j.get<int64_t>() > std::numeric_limits<int>::max())
+    return mismatch(j, "a whole number that fits an int", error);
+  out = j.get<int>();
+  return true;
+}
+
+bool convert(const Json& j, float& out, std::string& error) {
+  if (!j.is_number()) return mismatch(j, "a number", error);
+  out = j.get<float>();
+  return true;
+}
+
+bool convert(const Json& j, double& out, std::string& error) {
+  if (!j.is_number()) return mismatch(j, "a number", error);
+  out = j.get<double>();
+  return true;
+}
+
+bool convert(const Json& j, std::string& out, std::string& error) {
+  if (!j.is_string()) return mismatch(j, "text", error);
+  out = j.get<std::string>();
+  return true;
+}
+
+bool convert(const Json& j, Vec2& out, std::string& error) {
+  return convertVector<2>(j, out, "a list of 2 numbers", error);
+}
+
+bool convert(const Json& j, Vec3& out, std::string& error) {
+  return convertVector<3>(j, out, "a list of 3 numbers", error);
+}
+
+bool convert(const Json& j, Vec4& out, std::string& error) {
+  return convertVector<4>(j, out, "a list of 4 numbers", error);
+}
+
+bool convert(const Json& j, Key& out, std::string& error) {
+  if (!j.is_string()) return mismatch(j, "a key name", error);
+  std::optional<Key> key = keyFromName(j.get<std::string>());
+  if (!key) {
+    error = "unknown key name \"" + j.get<std::string>() + "\"";
+    return false;
+  }
+  out = *key;
+  return true;
+}
+
+bool convert(const Json& j, Quat& out, std::string& error) {
+  Vec3 degrees;
+  if (!convertVector<3>(j, degrees, "Euler degrees [x, y, z]", error)) return false;
+  out = fromEuler(degrees);
+  return true;
+}
+
+std::string normalizePath(std::string_view path) {
+  std::string out;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    if (!part.empty() && part != ".") out += (out.empty() ? "" : "/") + std::string(part);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return out;
+}
+
+}  // namespace furrow::loader

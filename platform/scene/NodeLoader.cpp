@@ -1,0 +1,142 @@
+#include "platform/scene/NodeLoader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace furrow {
+
+using loader::Json;
+using loader::step;
+
+void reportUnknownKeys(LoadScope& scope, const Json& j, const std::string& where,
+                       std::initializer_list<const char*> allowed, const char* what) {
+  for (const auto& [key, value] : j.items()) {
+    bool known =
+        std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+    if (!known)
+      scope.error(where + step(key), std::string("unknown ") + what + " key \"" + key + "\"");
+  }
+}
+
+namespace {
+// Reads `key` of `j` if present and hands it to `apply`; a mismatch is reported.
+template <class T, class Apply>
+void readKey(LoadScope& scope, const Json& j, const char* key, const std::string& where,
+             const std::string& label, Apply apply) {
+  auto it = j.find(key);
+  if (it == j.end()) return;
+  T value{};
+  std::string error;
+  if (loader::convert(*it, value, error))
+    apply(value);
+  else
+    scope.error(where + "/" + key, label + "." + key + ": " + error);
+}
+
+bool usableName(const std::string& name) {
+  return !name.empty() && name != "." && name.find('/') == std::string::npos;
+}
+}  // namespace
+
+Node* NodeLoader::build(LoadScope& scope, const Json& j, Node* parent, const std::string& where,
+                        const std::string* name) {
+  if (!j.is_object()) {
+    scope.error(where, "expected a node object, found " + loader::describe(j));
+    return nullptr;
+  }
+  if (j.contains("prefab")) return buildInstance(scope, j, parent, where, name);
+  return buildPlain(scope, j, parent, where, name);
+}
+
+Node* NodeLoader::buildPlain(LoadScope& scope, const Json& j, Node* parent,
+                             const std::string& where, const std::string* name) {
+  reportUnknownKeys(
+      scope, j, where,
+      {"name", "tag", "active", "position", "rotation", "scale", "components", "children"}, "node");
+  auto own = j.find("name");
+  if (own == j.end() || !own->is_string() || !usableName(own->get<std::string>())) {
+    scope.error(where + "/name", "a node needs a \"name\": text, not empty, without '/'");
+    return nullptr;
+  }
+  Node& node = context_.scene.createNode(name ? *name : own->get<std::string>(), parent);
+  applyNodeValues(scope, j, node, where);
+  if (auto it = j.find("components"); it != j.end())
+    addComponents(scope, *it, node, where + "/components");
+  if (auto it = j.find("children"); it != j.end())
+    addChildren(scope, *it, node, where + "/children");
+  return &node;
+}
+
+void NodeLoader::applyNodeValues(LoadScope& scope, const Json& j, Node& node,
+                                 const std::string& where) {
+  const std::string label = node.path();
+  readKey<std::string>(scope, j, "tag", where, label, [&](auto& v) { node.setTag(v); });
+  readKey<bool>(scope, j, "active", where, label, [&](bool v) { node.setActive(v); });
+  readKey<Vec3>(scope, j, "position", where, label, [&](Vec3 v) { node.setLocalPosition(v); });
+  readKey<Quat>(scope, j, "rotation", where, label, [&](Quat v) { node.setLocalRotation(v); });
+  readKey<Vec3>(scope, j, "scale", where, label, [&](Vec3 v) { node.setLocalScale(v); });
+}
+
+void NodeLoader::addComponents(LoadScope& scope, const Json& list, Node& node,
+                               const std::string& where) {
+  if (!list.is_array()) {
+    scope.error(where, "expected a list of components, found " + loader::describe(list));
+    return;
+  }
+  for (size_t i = 0; i < list.size(); ++i) addComponent(scope, list[i], node, where + step(i));
+}
+
+void NodeLoader::addComponent(LoadScope& scope, const Json& j, Node& node,
+                              const std::string& where) {
+  auto typeKey = j.is_object() ? j.find("type") : j.end();
+  if (!j.is_object() || typeKey == j.end() || !typeKey->is_string()) {
+    scope.error(where, "a component is an object with a \"type\"");
+    return;
+  }
+  const std::string typeName = typeKey->get<std::string>();
+  const ComponentType* type = context_.engine.registry().find(typeName);
+  if (!type) {
+    scope.error(where + "/type", "unknown component type \"" + typeName + "\"");
+    return;
+  }
+  Component& component = type->create(node);
+  made_.push_back({&component, type, scope.file(), where});
+  readComponent(scope, j, component, *type, where, /*inList=*/true);
+}
+
+void NodeLoader::readComponent(LoadScope& scope, const Json& j, Component& component,
+                               const ComponentType& type, const std::string& where, bool inList) {
+  const std::string label = component.node().path() + ": " + type.name;
+  if (!j.is_object()) {
+    scope.error(where,
+                label + ": expected an object of field values, found " + loader::describe(j));
+    return;
+  }
+  readKey<bool>(scope, j, "enabled", where, label, [&](bool on) { component.setEnabled(on); });
+  FieldReader reader(scope, loader::refOf(j), {where, label});
+  type.read(component, reader);
+  if (inList)
+    reader.reportUnknown({"type", "enabled"});
+  else
+    reader.reportUnknown({"enabled"});
+}
+
+void NodeLoader::addChildren(LoadScope& scope, const Json& list, Node& node,
+                             const std::string& where) {
+  if (!list.is_array()) {
+    scope.error(where, "expected a list of nodes, found " + loader::describe(list));
+    return;
+  }
+  for (size_t i = 0; i < list.size(); ++i) build(scope, list[i], &node, where + step(i));
+}
+
+void NodeLoader::checkRequired() {
+  for (const Made& m : made_) {
+    LoadScope scope(context_, m.file, false);
+    FieldReader check =
+        FieldReader::checker(scope, {m.where, m.component->node().path() + ": " + m.type->name});
+    m.type->read(*m.component, check);
+  }
+}
+
+}  // namespace furrow

@@ -1,0 +1,56 @@
+#pragma once
+// Storage: the engine's save file, alive across scene loads. Reach it with
+// `engine().service<Storage>()`. It opens furrow.db in the player's data folder on first use;
+// the runner (--data-dir) and tests call openIn() first to choose another folder.
+//
+// Settings writes and progress writes each return a SaveResult: a failed write is logged and
+// never reported as saved.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/loop/Engine.h"
+#include "platform/storage/SaveFile.h"
+
+namespace furrow {
+
+class Storage : public EngineService {
+ public:
+  static constexpr const char* kFileName = "furrow.db";
+
+  explicit Storage(Engine& engine);
+
+  // Opens (creating the folder if needed) `folder`/furrow.db in place of the current file.
+  bool openIn(const std::filesystem::path& folder);
+  // The folder of the save file; the analytics log and other data files live beside it.
+  const std::filesystem::path& folder();
+  SaveFile& file();
+
+  int64_t getInt(std::string_view key, int64_t fallback = 0) {
+    return file().getInt(key, fallback);
+  }
+  double getFloat(std::string_view key, double fallback = 0) {
+    return file().getFloat(key, fallback);
+  }
+  std::string getString(std::string_view key, std::string_view fallback = {}) {
+    return file().getString(key, fallback);
+  }
+  bool hasKey(std::string_view key) { return file().hasKey(key); }
+  SaveResult setInt(std::string_view key, int64_t value) { return file().setInt(key, value); }
+  SaveResult setFloat(std::string_view key, double value) { return file().setFloat(key, value); }
+  SaveResult setString(std::string_view key, std::string_view value) {
+    return file().setString(key, value);
+  }
+  SaveResult deleteKey(std::string_view key) { return file().deleteKey(key); }
+
+ private:
+  void ensureOpen();
+
+  Engine& engine_;
+  SaveFile file_;
+  std::filesystem::path folder_;
+  bool chosen_ = false;
+};
+
+}  // namespace furrow

@@ -1,0 +1,133 @@
+// The built `furrow` executable, run as a developer or a test script runs it: a session repeats
+// byte for byte, input changes it, and every kind of bad input is one line and a failed status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string tmpPath(const std::string& name) {
+  std::filesystem::create_directories(FURROW_E2E_TMP);
+  return std::string(FURROW_E2E_TMP) + "/" + name;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+  std::string path = tmpPath(name);
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// Runs furrow with `args` (already shell-quoted where needed); `tag` keeps parallel runs apart.
+Result runFurrow(const std::string& args, const std::string& tag) {
+  std::string out = tmpPath(tag + ".out"), err = tmpPath(tag + ".err");
+  std::string cmd = std::string("'") + FURROW_EXE + "' " + args + " >'" + out + "' 2>'" + err + "'";
+  int raw = std::system(cmd.c_str());
+  Result r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a signal (a crash) is never a pass
+  r.out = readFile(out);
+  r.err = readFile(err);
+  return r;
+}
+
+const std::string kSandbox = "--headless --scene sandbox --frames 120 --dt 0.0166667";
+
+}  // namespace
+
+TEST(FurrowCli, SandboxRunsRepeatExactlyAndInputChangesThem) {
+  const std::string a = tmpPath("a.json"), b = tmpPath("b.json"), c = tmpPath("c.json");
+  Result ra = runFurrow(kSandbox + " --dump '" + a + "'", "repeat_a");
+  Result rb = runFurrow(kSandbox + " --dump '" + b + "'", "repeat_b");
+  ASSERT_EQ(ra.status, 0) << ra.err;
+  ASSERT_EQ(rb.status, 0) << rb.err;
+  EXPECT_EQ(ra.err, "");
+  const std::string dump = readFile(a);
+  EXPECT_NE(dump.find("\"scene\": \"sandbox\""), std::string::npos);
+  EXPECT_NE(dump.find("\"type\": \"Spinner\""), std::string::npos);
+  EXPECT_EQ(dump, readFile(b));
+
+  std::string script = writeFile("reverse.txt",
+                                 "# reverse every spinner once\n"
+                                 "30 key down R\n31 key up R\n");
+  Result rc = runFurrow(kSandbox + " --input '" + script + "' --dump '" + c + "'", "repeat_c");
+  ASSERT_EQ(rc.status, 0) << rc.err;
+  EXPECT_NE(readFile(c), dump);
+  EXPECT_NE(readFile(c).find("\"reversed\": true"), std::string::npos);
+}
+
+TEST(FurrowCli, DumpsTheChosenFramesAndWritesLogAndSummary) {
+  const std::string d = tmpPath("at.json"), log = tmpPath("at.log");
+  std::string script = writeFile("at.txt", "10 press \"Turntable\"\n");
+  Result r = runFurrow(kSandbox + " --dump-at 0,60,120 --dump '" + d + "' --log '" + log +
+                           "' --input '" + script + "' --summary",
+                       "dump_at");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string dump = readFile(d);
+  EXPECT_NE(dump.find("\"frame\": 0,"), std::string::npos);
+  EXPECT_NE(dump.find("\"frame\": 60,"), std::string::npos);
+  EXPECT_NE(dump.find("\"frame\": 120,"), std::string::npos);
+  EXPECT_EQ(readFile(log), "10\t" + script + ":1: node 'Turntable' has no Button\n");
+  EXPECT_NE(r.out.find("scene sandbox: 120 frames, 2.000 s of game time"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("1 log line\n"), std::string::npos) << r.out;
+}
+
+TEST(FurrowCli, BadInputIsOneLineAndAFailedStatus) {
+  const std::string badLine = writeFile("bad_line.txt", "1 key down W\n2 kye down W\n");
+  const std::string badKey = writeFile("bad_key.txt", "5 key down Q1\n");
+  const std::string noNode = writeFile("no_node.txt", "3 press \"Canvas/Nowhere\"\n");
+  const std::string brokenScene = writeFile("broken.json", "{ \"nodes\": [ { \"name\": ");
+  struct Case {
+    std::string args;
+    int status;
+    std::string error;  // a part of the one line on stderr
+  } cases[] = {
+      {kSandbox + " --turbo", 2, "furrow: unknown option '--turbo' (see --help)"},
+      {"--headless --scene sandbox --frames ten", 2, "--frames: 'ten' is not a whole number"},
+      {"--headless --scene sandbox --frames 5 --dt 0", 2, "--dt: '0' is not a number of seconds"},
+      {"--headless --frames 5", 2, "furrow: --scene NAME|FILE is required"},
+      {"--headless --scene Nosuch --frames 5", 1,
+       "Nosuch: no scene of that name or file; scenes: sandbox"},
+      {kSandbox + " --input '" + badLine + "'", 1, badLine + ":2: unknown event 'kye'"},
+      {kSandbox + " --input '" + badKey + "'", 1, badKey + ":1: unknown key 'Q1'"},
+      {kSandbox + " --input '" + tmpPath("absent.txt") + "'", 1, "cannot open the input script"},
+      {kSandbox + " --input '" + noNode + "'", 1,
+       noNode + ":1: no node 'Canvas/Nowhere' in scene 'sandbox' at frame 3"},
+      {"--headless --scene /nonexistent/farm.json --frames 5", 1,
+       "/nonexistent/farm.json: no scene of that name or file"},
+      {"--headless --scene '" + brokenScene + "' --frames 5", 1, brokenScene},
+      {kSandbox + " --dump /nonexistent/dir/d.json", 1,
+       "/nonexistent/dir/d.json: cannot write the state dump"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Result r = runFurrow(c.args, "bad_" + std::to_string(n++));
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << c.args << "\n" << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << "\n" << r.err;
+  }
+}
+
+TEST(FurrowCli, HelpNamesEveryOption) {
+  Result r = runFurrow("--help", "help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--headless", "--scene", "--frames", "--dt", "--input", "--dump",
+                             "--dump-at", "--log", "--seed", "--assets", "--summary"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}

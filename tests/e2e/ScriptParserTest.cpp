@@ -1,0 +1,163 @@
+// The input-script syntax, and ScriptedInput feeding a script through Input.
+
+#include <gtest/gtest.h>
+
+#include "platform/input/ScriptedInput.h"
+
+using namespace furrow;
+using Kind = ScriptEvent::Kind;
+
+namespace {
+
+ScriptEvent parseOne(const std::string& line) {
+  std::vector<ScriptError> errors;
+  InputScript s = parseInputScript(line, "t.txt", errors);
+  EXPECT_TRUE(errors.empty()) << line << " -> " << (errors.empty() ? "" : errors[0].oneLine());
+  EXPECT_EQ(s.events.size(), 1u) << line;
+  return s.events.empty() ? ScriptEvent{} : s.events[0];
+}
+
+std::string firstError(const std::string& text) {
+  std::vector<ScriptError> errors;
+  InputScript s = parseInputScript(text, "t.txt", errors);
+  EXPECT_TRUE(s.events.empty());
+  return errors.empty() ? "" : errors[0].oneLine();
+}
+
+}  // namespace
+
+TEST(ScriptParser, ReadsEveryKindOfEvent) {
+  ScriptEvent e = parseOne("3 key down LeftShift");
+  EXPECT_EQ(e.frame, 3u);
+  EXPECT_EQ(e.kind, Kind::KeyDown);
+  EXPECT_EQ(e.key, Key::LeftShift);
+  EXPECT_EQ(parseOne("4 key up W").kind, Kind::KeyUp);
+
+  e = parseOne("5 axis \"Mouse X\" -0.25");
+  EXPECT_EQ(e.axis, Axis::MouseX);
+  EXPECT_EQ(e.axisValue, -0.25f);
+  e = parseOne("6 axis \"Mouse ScrollWheel\" release");
+  EXPECT_EQ(e.axis, Axis::MouseScrollWheel);
+  EXPECT_FALSE(e.axisValue.has_value());
+  EXPECT_EQ(parseOne("6 axis Vertical 1").axis, Axis::Vertical);
+
+  e = parseOne("7 pointer 640 360.5");
+  EXPECT_EQ(e.kind, Kind::Pointer);
+  EXPECT_EQ(e.xy, Vec2(640, 360.5f));
+  EXPECT_EQ(parseOne("7 move -3 2").xy, Vec2(-3, 2));
+  EXPECT_EQ(parseOne("7 scroll -1").xy.x, -1.0f);
+  e = parseOne("8 mouse down right");
+  EXPECT_EQ(e.kind, Kind::MouseDown);
+  EXPECT_EQ(e.button, 1);
+  EXPECT_EQ(parseOne("8 mouse up 2").button, 2);
+}
+
+TEST(ScriptParser, NodePathsAndArgumentsMayHoldSpaces) {
+  ScriptEvent e = parseOne("10 press \"Canvas/Start Button\"");
+  EXPECT_EQ(e.kind, Kind::Press);
+  EXPECT_EQ(e.path, "Canvas/Start Button");
+  EXPECT_EQ(parseOne("10 release Canvas/Stop").path, "Canvas/Stop");
+
+  e = parseOne("11 call \"Tractor A/Body\" Tractor_01.StartStop_Tractor");
+  EXPECT_EQ(e.kind, Kind::Call);
+  EXPECT_EQ(e.path, "Tractor A/Body");
+  EXPECT_EQ(e.type, "Tractor_01");
+  EXPECT_EQ(e.op, "StartStop_Tractor");
+  EXPECT_EQ(e.arg, "");
+
+  e = parseOne("12 call Menu LevelFlow.Load \"Level \\\"2\\\" #b\"  # a comment");
+  EXPECT_EQ(e.arg, "Level \"2\" #b");
+}
+
+TEST(ScriptParser, SkipsCommentsAndBlankLinesAndOrdersByFrame) {
+  std::vector<ScriptError> errors;
+  InputScript s = parseInputScript(
+      "# a session\n\n20 key down A\n  \t\n5 key down B   # early\n20 key up A\r\n5 key up B\n",
+      "t.txt", errors);
+  ASSERT_TRUE(errors.empty());
+  ASSERT_EQ(s.events.size(), 4u);
+  std::vector<int> lines;
+  for (const auto& e : s.events) lines.push_back(e.line);
+  EXPECT_EQ(lines, (std::vector<int>{5, 7, 3, 6}));  // frame order, written order within one
+}
+
+TEST(ScriptParser, BadLinesNameFileLineAndReason) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"x key down W", "t.txt:1: expected a frame number, not 'x'"},
+      {"0 key down W", "t.txt:1: frames start at 1"},
+      {"-2 key down W", "t.txt:1: expected a frame number, not '-2'"},
+      {"1", "t.txt:1: nothing happens at frame 1"},
+      {"1 jump", "t.txt:1: unknown event 'jump'"},
+      {"\n1 key down Wx", "t.txt:2: unknown key 'Wx'"},
+      {"1 key down None", "t.txt:1: key None cannot be pressed"},
+      {"1 key sideways W", "t.txt:1: expected down or up, not 'sideways'"},
+      {"1 key down", "t.txt:1: expected F key down|up NAME"},
+      {"1 key down W W", "t.txt:1: expected F key down|up NAME"},
+      {"1 axis Mouse X 0.5", "VALUE|release; quote names with spaces: \"Mouse X\""},
+      {"1 axis Vertical", "t.txt:1: expected F axis NAME VALUE|release"},
+      {"1 axis Mouse X", "unknown axis 'Mouse'; quote names with spaces: \"Mouse X\""},
+      {"1 axis Vertical fast", "t.txt:1: axis value 'fast' is not a number"},
+      {"1 axis Vertical nan", "t.txt:1: axis value 'nan' is not a number"},
+      {"1 pointer 3", "t.txt:1: expected F pointer X Y"},
+      {"1 move 1 2e", "t.txt:1: '2e' is not a number"},
+      {"1 mouse down 4", "t.txt:1: unknown mouse button '4'"},
+      {"1 press \"Canvas/Start", "t.txt:1: a quoted name is not closed"},
+      {"1 press \"A\"B", "t.txt:1: a quoted name must be followed by a space"},
+      {"1 press \"\"", "t.txt:1: the node path is empty"},
+      {"1 press A B", "t.txt:1: expected F press NODE_PATH"},
+      {"1 call A Spin", "t.txt:1: expected TYPE.OPERATION, not 'Spin'"},
+      {"1 call A .Op", "t.txt:1: expected TYPE.OPERATION, not '.Op'"},
+      {"1 call A T.Op 1 2", "t.txt:1: expected F call NODE_PATH TYPE.OPERATION [ARG]"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NE(firstError(c.text).find(c.error), std::string::npos)
+        << c.text << " -> " << firstError(c.text);
+}
+
+TEST(ScriptParser, ReportsEveryBadLineAndKeepsNoEvents) {
+  std::vector<ScriptError> errors;
+  InputScript s = parseInputScript("1 key down W\n2 key down Q1\n3 nope\n", "s.txt", errors);
+  EXPECT_TRUE(s.events.empty());
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].line, 2);
+  EXPECT_EQ(errors[1].line, 3);
+  errors.clear();
+  readInputScript("/nonexistent/script.txt", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].oneLine(), "/nonexistent/script.txt: cannot open the input script");
+}
+
+TEST(ScriptedInput, FeedsKeysAxesAndPointerFrameByFrame) {
+  std::vector<ScriptError> errors;
+  InputScript script = parseInputScript(
+      "2 key down Space\n2 axis \"Mouse Y\" 0.5\n2 pointer 10 20\n2 press Pad\n"
+      "3 key up Space\n3 move 4 0\n4 axis \"Mouse Y\" release\n4 call Pad T.Op\n",
+      "s.txt", errors);
+  ASSERT_TRUE(errors.empty());
+  ScriptedInput backend(std::move(script));
+  Input input;
+  input.setBackend(&backend);
+
+  input.beginFrame(1, 0.02f);
+  EXPECT_FALSE(input.getKey(Key::Space));
+  input.beginFrame(2, 0.02f);
+  EXPECT_TRUE(input.getKeyDown(Key::Space));
+  EXPECT_EQ(input.getAxis(Axis::MouseY), 0.5f);
+  EXPECT_EQ(input.pointerPosition(), Vec2(10, 20));
+  input.beginFrame(3, 0.02f);
+  EXPECT_TRUE(input.getKeyUp(Key::Space));
+  EXPECT_FLOAT_EQ(input.getAxis(Axis::MouseX), 0.4f);
+  EXPECT_EQ(input.getAxis(Axis::MouseY), 0.5f);  // held until released
+  input.beginFrame(4, 0.02f);
+  EXPECT_EQ(input.getAxis(Axis::MouseY), 0.0f);
+  EXPECT_EQ(input.getAxis(Axis::MouseX), 0.0f);
+
+  ASSERT_EQ(backend.nodeEventsOf(2).size(), 1u);
+  EXPECT_EQ(backend.nodeEventsOf(2)[0]->kind, Kind::Press);
+  EXPECT_EQ(backend.nodeEventsOf(4)[0]->op, "Op");
+  EXPECT_TRUE(backend.nodeEventsOf(3).empty());
+}

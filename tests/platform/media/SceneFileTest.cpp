@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "MediaFixture.h"
+#include "platform/media/audio/AudioClip.h"
+#include "platform/media/audio/AudioSource.h"
+#include "platform/media/render/Light.h"
+#include "platform/media/render/Material.h"
+#include "platform/media/render/MeshRenderer.h"
+#include "platform/media/render/Sprite.h"
+#include "platform/media/ui/Button.h"
+#include "platform/media/ui/Image.h"
+#include "platform/media/ui/Text.h"
+#include "platform/scene/SceneLoader.h"
+
+using namespace furrow;
+using furrow::test::MediaFixture;
+
+namespace {
+
+// The media components read through the real scene reader, assets by name.
+class SceneFileTest : public MediaFixture {
+ protected:
+  SceneFileTest() {
+    writeSound("engine_loop.wav", 0.5);
+    writePng("key", 16, 16);
+    writeFile("materials.json", R"({"steel": {"color": [0.6, 0.6, 0.6]}, "lamp": {}})");
+  }
+  bool load(const std::string& text) {
+    errors.clear();
+    return loadNodesFromText(scene(), text, "t.json", errors);
+  }
+  std::string allErrors() const {
+    std::string s;
+    for (const auto& e : errors) s += e.oneLine() + "\n";
+    return s;
+  }
+  std::vector<LoadError> errors;
+};
+
+TEST_F(SceneFileTest, ComponentsLoadWithTheirAssetsAndAButtonDrivesThem) {
+  ASSERT_TRUE(load(R"({ "nodes": [
+    { "name": "Tractor", "components": [
+      { "type": "AudioSource", "clip": "engine_loop", "pitch": 2, "loop": true },
+      { "type": "MeshRenderer", "mesh": "box", "materials": ["steel", "lamp"] } ] },
+    { "name": "Lamp", "components": [
+      { "type": "Light", "kind": 1, "range": 4, "shadows": 2, "enabled": false } ] },
+    { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "Key", "components": [
+        { "type": "Image", "sprite": "key", "size": [80, 80], "anchor": [0, 1], "pivot": [0, 1] },
+        { "type": "Button", "target": "Tractor", "component": "AudioSource",
+          "onPress": "play", "onRelease": "stop" } ] },
+      { "name": "Time", "components": [ { "type": "Text", "text": "Time:59", "fontSize": 30 } ] }
+    ] } ] })"))
+      << allErrors();
+  ASSERT_TRUE(errors.empty()) << allErrors();
+
+  auto& sound = *scene().findPath("Tractor")->getComponent<AudioSource>();
+  EXPECT_EQ(sound.clip(), &asset<AudioClip>("engine_loop"));
+  EXPECT_EQ(sound.pitch(), 2);
+  auto& mesh = *scene().findPath("Tractor")->getComponent<MeshRenderer>();
+  ASSERT_EQ(mesh.materialCount(), 2);
+  EXPECT_EQ(mesh.sharedMaterial(1), &asset<Material>("lamp"));
+  auto& lamp = *scene().findPath("Lamp")->getComponent<Light>();
+  EXPECT_FALSE(lamp.enabled());
+  EXPECT_EQ(lamp.shadows, LightShadows::kSoft);
+  EXPECT_EQ(lamp.range, 4);
+  auto& key = *scene().findPath("UI/Key")->getComponent<Image>();
+  EXPECT_EQ(key.sprite, &asset<Sprite>("key"));
+  EXPECT_EQ(key.rect().min, Vec2(0, 640));
+  EXPECT_EQ(scene().findPath("UI/Time")->getComponent<Text>()->text, "Time:59");
+
+  runFrames(1);
+  auto& button = *scene().findPath("UI/Key")->getComponent<Button>();
+  button.press();
+  runFrames(30);  // 0.6 s: the 0.25 s loop goes on
+  EXPECT_TRUE(sound.isPlaying());
+  button.release();
+  EXPECT_FALSE(sound.isPlaying());
+  EXPECT_TRUE(log().lines().empty());
+}
+
+TEST_F(SceneFileTest, UnknownAssetsAreLoadErrorsNamingTheField) {
+  EXPECT_FALSE(load(R"({ "nodes": [ { "name": "Signal", "components": [
+    { "type": "MeshRenderer", "materials": ["steel", "chrome"] },
+    { "type": "AudioSource", "clip": "horn" } ] } ] })"));
+  std::string all = allErrors();
+  EXPECT_NE(all.find("materials[1]"), std::string::npos) << all;
+  EXPECT_NE(all.find("material 'chrome'"), std::string::npos) << all;
+  EXPECT_NE(all.find("sound 'horn': no file"), std::string::npos) << all;
+  EXPECT_EQ(scene().findPath("Signal"), nullptr);
+}
+
+}  // namespace

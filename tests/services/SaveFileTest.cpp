@@ -1,0 +1,158 @@
+// The save file on a real SQLite file in a temp folder: values survive reopening, a damaged file
+// is set aside for a fresh one, and a write that cannot be made is never reported as saved.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/storage/SaveFile.h"
+#include "tests/services/TempDir.h"
+
+using namespace furrow;
+using furrow::testing::TempDir;
+
+namespace {
+
+struct SaveFileTest : ::testing::Test {
+  TempDir dir;
+  std::filesystem::path file = dir / "furrow.db";
+  std::vector<std::string> lines;
+  SaveFile::Logger logger = [this](std::string_view line) { lines.emplace_back(line); };
+
+  bool logged(std::string_view part) const {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+};
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes,
+                std::streamoff at = 0) {
+  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+  if (!out) out.open(file, std::ios::out | std::ios::binary);
+  out.seekp(at);
+  out << bytes;
+}
+
+}  // namespace
+
+TEST_F(SaveFileTest, SettingsSurviveReopeningAndKeepTheirTypes) {
+  {
+    SaveFile save(logger, file);
+    ASSERT_TRUE(save.isOpen());
+    EXPECT_TRUE(save.setInt("gameOpenCounter", 3));
+    EXPECT_TRUE(save.setFloat("volume", 0.25));
+    EXPECT_TRUE(save.setString("name", "Çiftçi 'O''Brien'; DROP TABLE settings;--"));
+    EXPECT_TRUE(save.setInt("gone", 1));
+    EXPECT_TRUE(save.deleteKey("gone"));
+    EXPECT_TRUE(save.setInt("gameOpenCounter", 4));  // replaces, does not duplicate
+  }
+  SaveFile save(logger, file);
+  EXPECT_EQ(save.getInt("gameOpenCounter"), 4);
+  EXPECT_DOUBLE_EQ(save.getFloat("volume"), 0.25);
+  EXPECT_EQ(save.getString("name"), "Çiftçi 'O''Brien'; DROP TABLE settings;--");
+  EXPECT_FALSE(save.hasKey("gone"));
+  EXPECT_TRUE(save.hasKey("volume"));
+  // Absent keys and keys holding another type give the default.
+  EXPECT_EQ(save.getInt("missing", 7), 7);
+  EXPECT_EQ(save.getInt("name", -1), -1);
+  EXPECT_DOUBLE_EQ(save.getFloat("gameOpenCounter", 1.5), 1.5);
+  EXPECT_EQ(save.getString("volume", "none"), "none");
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(SaveFileTest, ProgressSurvivesReopening) {
+  {
+    SaveFile save(logger, file);
+    EXPECT_TRUE(save.setLevelProperty("Level 1", "star_1", true));
+    EXPECT_TRUE(save.setLevelProperty("Level 1", "star_2", true));
+    EXPECT_TRUE(save.setLevelProperty("Level 1", "star_2", false));
+    EXPECT_TRUE(save.setLevelCompleted("Level 1", true));
+  }
+  SaveFile save(logger, file);
+  EXPECT_TRUE(save.levelCompleted("Level 1"));
+  EXPECT_TRUE(save.levelProperty("Level 1", "star_1"));
+  EXPECT_FALSE(save.levelProperty("Level 1", "star_2"));
+  EXPECT_FALSE(save.levelProperty("Level 2", "star_1"));
+  EXPECT_FALSE(save.levelCompleted("Level 2"));
+}
+
+// Each way a save file can be found damaged: not a database at all, or a database whose pages
+// were overwritten. Either way the game starts fresh and the old file is kept aside.
+TEST_F(SaveFileTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
+  struct Case {
+    const char* name;
+    void (*damage)(const std::filesystem::path&);
+  };
+  const Case cases[] = {
+      {"not a database",
+       [](const std::filesystem::path& f) { writeBytes(f, "this is not a save file\n"); }},
+      {"overwritten pages",
+       [](const std::filesystem::path& f) {
+         {
+           SaveFile save(nullptr, f);
+           for (int i = 0; i < 300; ++i)
+             (void)save.setString("key" + std::to_string(i), std::string(200, 'x'));
+         }
+         writeBytes(f, std::string(8192, '\x5a'), 4096);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines.clear();
+    std::filesystem::remove(file);
+    c.damage(file);
+    const auto damagedSize = std::filesystem::file_size(file);
+    writeBytes(dir / "furrow.db-wal", "stale journal of the damaged file");
+
+    SaveFile save(logger, file);
+    ASSERT_TRUE(save.isOpen());
+    ASSERT_FALSE(save.setAsidePath().empty());
+    EXPECT_TRUE(std::filesystem::exists(save.setAsidePath()));
+    EXPECT_EQ(std::filesystem::file_size(save.setAsidePath()), damagedSize);
+    EXPECT_NE(save.setAsidePath().filename().string().find("furrow.db.corrupt-"),
+              std::string::npos);
+    EXPECT_TRUE(logged("damaged")) << (lines.empty() ? "" : lines[0]);
+    EXPECT_EQ(save.getInt("key0", -1), -1);
+    EXPECT_TRUE(save.setInt("gameOpenCounter", 1));
+    save.close();
+    SaveFile again(logger, file);
+    EXPECT_TRUE(again.setAsidePath().empty());
+    EXPECT_EQ(again.getInt("gameOpenCounter"), 1);
+  }
+}
+
+TEST_F(SaveFileTest, WriteBlockedByAnotherLockIsLoggedAndNotSaved) {
+  SaveFile save(logger, file, {.busyTimeoutMs = 20});
+  ASSERT_TRUE(save.setInt("coins", 1));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  const SaveResult result = save.setInt("coins", 2);
+  EXPECT_FALSE(result.saved());
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_TRUE(logged("not saved: setting coins"));
+  const SaveResult progress = save.setLevelCompleted("Level 1", true);
+  EXPECT_FALSE(progress.saved());
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(save.getInt("coins"), 1);
+  EXPECT_FALSE(save.levelCompleted("Level 1"));
+  EXPECT_TRUE(save.setInt("coins", 3));  // the file works again once the lock is gone
+  EXPECT_EQ(save.getInt("coins"), 3);
+}
+
+TEST_F(SaveFileTest, UnopenableFolderGivesDefaultsAndFailedWrites) {
+  writeBytes(dir / "blocker", "a file where the folder should be");
+  SaveFile save(logger, dir / "blocker" / "furrow.db");
+  EXPECT_FALSE(save.isOpen());
+  EXPECT_TRUE(logged("cannot be opened"));
+  EXPECT_EQ(save.getInt("gameOpenCounter", 0), 0);
+  EXPECT_FALSE(save.setInt("gameOpenCounter", 1).saved());
+  EXPECT_FALSE(save.setLevelProperty("Level 1", "star_1", true).saved());
+}
