@@ -56,6 +56,8 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
     ok = readWhole(value, o.seed);
   } else if (name == "--assets") {
     o.assetsDir = value;
+  } else if (name == "--data-dir") {
+    o.dataDir = value;
   }
   if (!ok) {
     const char* want = name == "--dt"        ? "a number of seconds above 0"
@@ -69,7 +71,7 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
 
 bool takesValue(const std::string& name) {
   static const char* kNames[] = {"--scene",   "--frames", "--dt",   "--input", "--dump",
-                                 "--dump-at", "--log",    "--seed", "--assets"};
+                                 "--dump-at", "--log",    "--seed", "--assets", "--data-dir"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -140,6 +142,7 @@ build and input always give the same result.
   --log FILE          write the diagnostic log, one "FRAME<TAB>TEXT" line each
   --seed N            seed of the game's random source (default 1)
   --assets DIR        the assets folder
+  --data-dir DIR      where the save file and analytics go (default: the XDG data folder)
   --summary           print a short account of the run at the end
   --headless          run without window or sound (the only mode for now)
   --help              show this text

@@ -18,6 +18,7 @@ struct RunOptions {
   std::string logFile;           // diagnostic log to write, or empty
   uint64_t seed = 1;             // seed of the game's random source
   std::string assetsDir;         // where assets/ is
+  std::string dataDir;           // the player's data folder (save file, analytics); empty: XDG
   bool summary = false;          // print a short account at the end
   bool help = false;
 };

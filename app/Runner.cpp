@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/scene/Registry.h"
+#include "platform/storage/Storage.h"
 
 namespace furrow {
 
@@ -46,6 +47,10 @@ int Runner::run() {
 }
 
 bool Runner::prepare() {
+  if (!options_.dataDir.empty() && !engine_->service<Storage>().openIn(options_.dataDir)) {
+    err_ << options_.dataDir << ": cannot open the save file in this folder\n";
+    return false;
+  }
   if (!options_.inputFile.empty()) {
     std::vector<ScriptError> errors;
     InputScript script = readInputScript(options_.inputFile, errors);

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Registration.h"
 #include "app/Runner.h"
+#include "platform/net/HttpGlobal.h"
 #include "platform/scene/Registry.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   for (const auto& e : cl.errors) std::cerr << "furrow: " << e << "\n";
   if (!cl.errors.empty()) return 2;
   try {
+    HttpGlobal http;  // libcurl's process-wide set-up, before any engine and after all of them
     ComponentRegistry registry;
     registerAllComponents(registry);
     Runner runner(registry, cl.options, std::cout, std::cerr);

@@ -43,6 +43,7 @@ class Ads : public EngineService {
   MainThreadMailbox& mainThread() { return mailbox_; }
   // Once per frame, main thread: joins finished ad threads, runs what they posted.
   void poll();
+  void beginFrame() override { poll(); }
   // Waits for every ad thread (tests, shutdown).
   void finishSdkWork() { threads_.joinAll(); }
 

@@ -97,6 +97,7 @@ void Engine::runFrame(float realDt) {
   // 1. Input.
   input_.beginFrame(frame, std::min(std::max(realDt, 0.0f), Time::kMaxFrameTime));
   if (inputHook_) inputHook_(frame);
+  for (size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame();
   // 2. Time.
   time_.beginFrame(realDt);
   scene.sequences().setClock(time_.time(), frame);

@@ -4,7 +4,8 @@
 // adds through service<T>()) and the current Scene, and runs the frame loop.
 //
 // The frame loop, in this order (runFrame):
-//   1. input       poll the backend; keys held / went down / went up for this frame
+//   1. input       poll the backend; keys held / went down / went up for this frame; then
+//                  every engine service's beginFrame (HTTP completions, ad notifications)
 //   2. time        frame time = min(real time, 1/3 s) x time scale
 //   3. start       start steps of components switched on and not started yet
 //   4. physics     zero or more fixed steps: components' physics steps, then the scene systems
@@ -52,6 +53,9 @@ struct LoadError {
 class EngineService {
  public:
   virtual ~EngineService() = default;
+  // Runs once per frame, right after input, on the main thread: the place where outside work
+  // (finished HTTP requests, notifications an ad SDK posted from its threads) enters the game.
+  virtual void beginFrame() {}
 };
 
 class Engine {

@@ -88,6 +88,7 @@ class Http : public EngineService {
 
   // The frame loop's call: advances transfers and runs the callbacks of finished ones.
   void poll();
+  void beginFrame() override { poll(); }
   size_t running() const;
   // Sleeps until a transfer has something to do or `maxMs` passes (tools and tests that have no
   // frame loop; the game never waits).

@@ -1,0 +1,269 @@
+#include "platform/physics/VehicleSolver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/RayQueries.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/physics/WorldObjects.h"
+
+namespace furrow {
+
+namespace {
+
+constexpr int kIterations = 8;
+constexpr float kMaxAngularSpeed = 50.0f;  // rad/s, bodies (not wheels)
+constexpr float kBumpStopBeta = 0.3f;      // share of a bottomed wheel's overlap removed per step
+constexpr float kPinBeta = 0.2f;           // share of a hitch pin's gap closed per step
+constexpr float kStaticBelow = 0.2f;       // m/s: slower than this without throttle, tyres grip
+constexpr float kStillBelow = 0.05f;       // m/s: slower than this counts as standing
+constexpr float kHoldAfter = 1.0f;         // s standing before the tyre holds (no creep)
+constexpr float kRollingHold = 0.02f;  // an unbraked held tyre gives way above this share of load
+
+float signOf(float v) {
+  return v < 0 ? -1.0f : 1.0f;
+}
+
+btVector3 velocityAt(const btRigidBody* b, const btVector3& rel) {
+  return b ? b->getVelocityInLocalPoint(rel) : btVector3(0, 0, 0);
+}
+
+float denominator(const btRigidBody* b, const btVector3& rel, const btVector3& axis) {
+  return b ? b->computeImpulseDenominator(b->getCenterOfMassPosition() + rel, axis) : 0.0f;
+}
+
+btRigidBody* dynamicBody(const PhysObject* o) {
+  return o && o->kind == PhysObject::Dynamic ? o->rigid() : nullptr;
+}
+
+}  // namespace
+
+void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
+  integrateBodies(world, dt);
+  wheels_.clear();
+  pins_.clear();
+  for (WheelCollider* w : world.wheels) {
+    WheelRows rows;
+    if (prepareWheel(world, *w, dt, rows)) wheels_.push_back(rows);
+  }
+  for (auto& j : world.joints) {
+    PinRows rows;
+    preparePin(*j, rows);
+    pins_.push_back(rows);
+  }
+  for (int i = 0; i < kIterations; ++i) {
+    for (WheelRows& r : wheels_) solveWheel(r, dt);
+    for (PinRows& p : pins_) solvePin(p, dt);
+  }
+  for (WheelRows& r : wheels_) finishWheel(r, dt);
+}
+
+void VehicleSolver::integrateBodies(PhysicsWorld::Impl& world, float dt) {
+  const btVector3 g = toBt(world.self.scene().settings().gravity);
+  for (auto& o : world.objects) {
+    btRigidBody* b = dynamicBody(o.get());
+    if (!b || !b->isActive()) continue;
+    RigidBody& rb = *o->body;
+    btVector3 v = (b->getLinearVelocity() + (toBt(rb.force_) * b->getInvMass() + g) * dt) *
+                  std::max(0.0f, 1 - rb.drag * dt);
+    btVector3 w =
+        (b->getAngularVelocity() + b->getInvInertiaTensorWorld() * toBt(rb.torque_) * dt) *
+        std::max(0.0f, 1 - rb.angularDrag * dt);
+    w *= b->getAngularFactor();
+    if (w.length() > kMaxAngularSpeed) w *= kMaxAngularSpeed / w.length();
+    b->setLinearVelocity(v);
+    b->setAngularVelocity(w);
+    rb.force_ = rb.torque_ = Vec3(0);
+  }
+}
+
+// Spin first (torques on the wheel alone), then the ray, the contact frame, slips and grip.
+bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, float dt,
+                                 WheelRows& r) {
+  WheelState& st = w.solverState();
+  btRigidBody* body = dynamicBody(st.owner);
+  if (!body) return false;
+  const float radius = std::max(0.01f, w.radius);
+  const float travel = std::max(0.0f, w.suspensionDistance);
+  const float spinInertia = std::max(1e-3f, 0.5f * w.mass * radius * radius);
+  const float brake = std::max(0.0f, w.brakeTorque);
+
+  float spin = st.spin + dt / spinInertia * w.motorTorque;
+  bool locked = brake > 0 && brake * dt / spinInertia >= std::fabs(spin);
+  spin = locked ? 0.0f : spin - signOf(spin) * brake * dt / spinInertia;
+  st.spin = spin / (1 + w.wheelDampingRate * dt / spinInertia);
+  st.spinAngle = std::fmod(st.spinAngle + st.spin * dt, 2 * kPi);
+
+  const Node& node = w.node();
+  const btVector3 up = toBt(node.up());
+  const btVector3 top = toBt(node.transformPoint(w.center));
+  RaySkip skip;
+  hitchGroup(world, st.owner, skip.machine);
+  RayResult hit;
+  if (!castRay(world.world, top, top - up * (travel + radius), skip, hit)) {
+    st.grounded = false;
+    st.extension = travel;
+    st.stillTime = st.normalImpulse = st.sideImpulse = 0;
+    st.lastGround = nullptr;
+    st.hit.force = 0;
+    return false;
+  }
+  const float h = hit.fraction * (travel + radius);
+  const float s = std::clamp(h - radius, 0.0f, travel);
+  st.extension = s;
+  const float compression = travel * (1 - w.targetPosition) - s;
+
+  r = WheelRows{};
+  r.wheel = &w;
+  r.body = body;
+  r.ground = dynamicBody(hit.object);
+  r.radius = radius;
+  r.invSpinInertia = 1 / spinInertia;
+  r.normal = hit.normal;
+  const btVector3 steered = toBt(angleAxis(w.steerAngle, node.up()) * node.forward());
+  btVector3 axle = up.cross(steered);  // points right
+  r.side = (axle - r.normal * r.normal.dot(axle)).normalized();
+  r.forward = r.side.cross(r.normal).normalized();
+  if (r.forward.dot(steered) < 0) r.forward = -r.forward;
+  const btVector3 at = hit.point + up * w.forceAppPointDistance;
+  r.relBody = at - body->getCenterOfMassPosition();
+  r.relGround = r.ground ? at - r.ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
+  r.kNormal = denominator(body, r.relBody, r.normal) + denominator(r.ground, r.relGround, r.normal);
+  r.kForward =
+      denominator(body, r.relBody, r.forward) + denominator(r.ground, r.relGround, r.forward);
+  r.kSide = denominator(body, r.relBody, r.side) + denominator(r.ground, r.relGround, r.side);
+
+  // Soft spring-damper: unconditionally stable at any stiffness and step.
+  const float cosAlpha = std::max(0.1f, up.dot(r.normal));
+  const float k = w.spring / cosAlpha, c = w.damper / cosAlpha;
+  r.gamma = 1 / std::max(1e-6f, dt * (c + dt * k));
+  r.springBias = -dt * k * r.gamma * compression;
+  r.bottomed = h < radius;
+  r.stopBias = r.bottomed ? kBumpStopBeta * (radius - h) / dt : 0.0f;
+
+  // Slips, as reported and as the grip curves read them.
+  const btVector3 v = velocityAt(body, r.relBody) - velocityAt(r.ground, r.relGround);
+  const float vf = v.dot(r.forward), vs = v.dot(r.side), tread = st.spin * radius;
+  const bool driven = std::fabs(w.motorTorque) > 1e-3f;
+  const float eps = driven ? 0.1f : 4.0f;
+  st.hit.forwardSlip = (vf - tread) / std::max({std::fabs(vf), std::fabs(tread), eps});
+  st.hit.sidewaysSlip = std::atan(vs / (std::fabs(vf) + 1));
+  const bool slow = std::hypot(vf, vs) < kStaticBelow && !driven;
+  r.muForward =
+      slow ? w.forwardFriction.staticGrip() : w.forwardFriction.evaluate(st.hit.forwardSlip);
+  r.muSide =
+      slow ? w.sidewaysFriction.staticGrip() : w.sidewaysFriction.evaluate(st.hit.sidewaysSlip);
+
+  // A standing tyre holds (no creep); throttle releases it at once.
+  const bool still = std::fabs(vf) < kStillBelow && std::fabs(vs) < kStillBelow && !driven;
+  st.stillTime = still ? st.stillTime + dt : 0.0f;
+  r.tread = locked ? Tread::Locked : st.stillTime >= kHoldAfter ? Tread::Held : Tread::Rolling;
+  r.holdLimit = brake * dt / radius;
+  if (r.tread == Tread::Held) st.spin = 0;
+
+  // Warm start on the same ground.
+  if (st.lastGround == hit.object) {
+    r.lambdaNormal = st.normalImpulse;
+    r.lambdaSide = st.sideImpulse;
+    btVector3 j = r.normal * r.lambdaNormal + r.side * r.lambdaSide;
+    body->applyImpulse(j, r.relBody);
+    if (r.ground) r.ground->applyImpulse(-j, r.relGround);
+  }
+  st.lastGround = hit.object;
+  st.hit.point = toVec(hit.point);
+  st.hit.normal = toVec(hit.normal);
+  st.hit.collider = hit.object->colliderAt(hit.childIndex);
+  st.grounded = true;
+  return true;
+}
+
+void VehicleSolver::solveWheel(WheelRows& r, float dt) {
+  WheelState& st = r.wheel->solverState();
+  auto push = [&](const btVector3& axis, float impulse) {
+    r.body->applyImpulse(axis * impulse, r.relBody);
+    if (r.ground) r.ground->applyImpulse(-axis * impulse, r.relGround);
+  };
+  auto velocity = [&] { return velocityAt(r.body, r.relBody) - velocityAt(r.ground, r.relGround); };
+
+  // Suspension.
+  float vn = velocity().dot(r.normal);
+  float dl = (-vn - r.springBias - r.gamma * r.lambdaNormal) / (r.kNormal + r.gamma);
+  float old = r.lambdaNormal;
+  r.lambdaNormal = std::max(0.0f, old + dl);
+  push(r.normal, r.lambdaNormal - old);
+  // Bump stop: a bottomed wheel pushes out of the ground, never pulls.
+  if (r.bottomed && r.kNormal > 0) {
+    vn = velocity().dot(r.normal);
+    old = r.lambdaStop;
+    r.lambdaStop = std::max(0.0f, old + (r.stopBias - vn) / r.kNormal);
+    push(r.normal, r.lambdaStop - old);
+  }
+  const float load = r.lambdaNormal + r.lambdaStop;
+
+  // Tread: a rolling wheel couples ground and spin; a locked or held one grips by its brake.
+  const float vf = velocity().dot(r.forward);
+  old = r.lambdaForward;
+  if (r.tread == Tread::Rolling) {
+    float k = r.kForward + r.radius * r.radius * r.invSpinInertia;
+    float limit = r.muForward * load;
+    r.lambdaForward = std::clamp(old - (vf - st.spin * r.radius) / k, -limit, limit);
+    st.spin -= (r.lambdaForward - old) * r.radius * r.invSpinInertia;
+  } else if (r.kForward > 0) {
+    float hold = r.holdLimit + (r.tread == Tread::Held ? kRollingHold * load : 0.0f);
+    float limit = std::min(r.muForward * load, hold);
+    r.lambdaForward = std::clamp(old - vf / r.kForward, -limit, limit);
+  }
+  push(r.forward, r.lambdaForward - old);
+
+  // Side grip.
+  if (r.kSide > 0) {
+    const float vs = velocity().dot(r.side);
+    const float limit = r.muSide * load;
+    old = r.lambdaSide;
+    r.lambdaSide = std::clamp(old - vs / r.kSide, -limit, limit);
+    push(r.side, r.lambdaSide - old);
+  }
+  (void)dt;
+}
+
+void VehicleSolver::finishWheel(WheelRows& r, float dt) {
+  WheelState& st = r.wheel->solverState();
+  st.normalImpulse = r.lambdaNormal;
+  st.sideImpulse = r.lambdaSide;
+  st.hit.force = (r.lambdaNormal + r.lambdaStop) / dt;
+}
+
+void VehicleSolver::preparePin(HitchJoint& j, PinRows& r) {
+  r.joint = &j;
+  r.a = j.tractor->rigid();
+  r.b = j.trailer->rigid();
+  const btVector3 pa = r.a->getCenterOfMassTransform() * j.pinInTractor;
+  const btVector3 pb = r.b->getCenterOfMassTransform() * j.pinInTrailer;
+  r.relA = pa - r.a->getCenterOfMassPosition();
+  r.relB = pb - r.b->getCenterOfMassPosition();
+  r.error = pb - pa;
+  for (int i = 0; i < 3; ++i) {
+    btVector3 e(0, 0, 0);
+    e[i] = 1;
+    r.k[i] = denominator(r.a, r.relA, e) + denominator(r.b, r.relB, e);
+  }
+  r.b->applyImpulse(j.impulse, r.relB);
+  r.a->applyImpulse(-j.impulse, r.relA);
+}
+
+void VehicleSolver::solvePin(PinRows& r, float dt) {
+  for (int i = 0; i < 3; ++i) {
+    if (r.k[i] <= 0) continue;
+    btVector3 e(0, 0, 0);
+    e[i] = 1;
+    const float vrel = (velocityAt(r.b, r.relB) - velocityAt(r.a, r.relA))[i];
+    const float d = -(vrel + kPinBeta * r.error[i] / dt) / r.k[i];
+    r.b->applyImpulse(e * d, r.relB);
+    r.a->applyImpulse(-e * d, r.relA);
+    r.joint->impulse += e * d;
+  }
+}
+
+}  // namespace furrow

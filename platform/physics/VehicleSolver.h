@@ -1,0 +1,59 @@
+#pragma once
+// Internal: our own vehicle model, run in Bullet's pre-tick once per step. It replaces Bullet's
+// gravity and damping with the game's (v <- (v + (F/m + g) dt) * max(0, 1 - drag dt)) for every
+// awake dynamic body, then solves every wheel (suspension, tread, side grip) and every hitch pin
+// as bounded velocity rows on the bodies, a few iterations over all of them together so that a
+// braked train holds as one. Bullet's own solver then handles the shapes' contacts and the
+// hitches' angle limits.
+
+#include <vector>
+
+#include <LinearMath/btVector3.h>
+
+#include "platform/physics/PhysicsWorld.h"
+
+class btRigidBody;
+
+namespace furrow {
+
+struct PhysObject;
+struct HitchJoint;
+
+class VehicleSolver {
+ public:
+  void preTick(PhysicsWorld::Impl& world, float dt);
+
+ private:
+  enum class Tread { Rolling, Locked, Held };
+  struct WheelRows {
+    WheelCollider* wheel;
+    btRigidBody* body;
+    btRigidBody* ground;  // a dynamic body under the wheel, or null
+    btVector3 relBody, relGround, normal, forward, side;
+    float kNormal, kForward, kSide;
+    float gamma, springBias, stopBias;
+    bool bottomed;
+    float muForward, muSide, invSpinInertia, radius, holdLimit;
+    Tread tread;
+    float lambdaNormal, lambdaStop, lambdaForward, lambdaSide;
+  };
+  struct PinRows {
+    HitchJoint* joint;
+    btRigidBody* a;  // towing body
+    btRigidBody* b;  // towed body
+    btVector3 relA, relB, error;
+    float k[3];
+  };
+
+  void integrateBodies(PhysicsWorld::Impl& world, float dt);
+  bool prepareWheel(PhysicsWorld::Impl& world, WheelCollider& wheel, float dt, WheelRows& rows);
+  void solveWheel(WheelRows& r, float dt);
+  void finishWheel(WheelRows& r, float dt);
+  void preparePin(HitchJoint& joint, PinRows& rows);
+  void solvePin(PinRows& r, float dt);
+
+  std::vector<WheelRows> wheels_;
+  std::vector<PinRows> pins_;
+};
+
+}  // namespace furrow

@@ -1,0 +1,132 @@
+#pragma once
+// Internal to the physics library: the Bullet world and the records that tie Bullet objects to
+// components. Every Bullet collision object's user pointer is its PhysObject.
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/VehicleSolver.h"
+
+namespace furrow {
+
+class Collider;
+class Hitch;
+class RigidBody;
+class WheelCollider;
+
+struct PhysObject {
+  enum Kind { Static, Kinematic, Dynamic };
+  uint64_t id = 0;  // creation order
+  Kind kind = Static;
+  bool trigger = false;
+  int layer = 0;
+  RigidBody* body = nullptr;          // the body this object is, for bodies
+  RigidBody* owner = nullptr;         // the body it belongs to (== body for bodies)
+  PhysObject* ownerObject = nullptr;  // that body's object
+  Node* node = nullptr;               // the node it follows
+  std::vector<Collider*> colliders;   // compound child index -> collider; one for single shapes
+  std::unique_ptr<btCollisionObject> object;
+  std::unique_ptr<btCollisionShape> shape;
+  std::vector<std::unique_ptr<btCollisionShape>> parts;
+  std::vector<float> heights;  // heightfield samples Bullet reads in place
+  btTransform shapeOffset = btTransform::getIdentity();  // single shapes: node pose -> object
+  uint64_t nodeVersion = ~0ull;  // node version the object was last placed from
+  // The body settings now in force; a component change shows as a difference.
+  float appliedMass = 0;
+  Vec3 appliedCom{0, 0, 0};
+  bool appliedKinematic = false;
+  Vec3 appliedAngularFactor{1, 1, 1};
+
+  btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+  // The collider behind a contact or ray hit with child `index`.
+  Collider* colliderAt(int index) const;
+};
+
+inline PhysObject* physObjectOf(const btCollisionObject* o) {
+  return o ? static_cast<PhysObject*>(o->getUserPointer()) : nullptr;
+}
+
+// Decides which pairs of objects Bullet looks at: something must be dynamic, or a trigger must
+// meet something that moves; same-machine parts and masked layers never pair.
+struct PairFilter : btOverlapFilterCallback {
+  const uint32_t* layerMatrix = nullptr;
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct HitchJoint {
+  Hitch* hitch = nullptr;
+  PhysObject* tractor = nullptr;  // Bullet's body A
+  PhysObject* trailer = nullptr;  // Bullet's body B
+  btVector3 pinInTractor;         // the pin in each centre-of-mass frame
+  btVector3 pinInTrailer;
+  btVector3 impulse{0, 0, 0};  // last step's pin impulse, for warm starting
+  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+};
+
+struct PhysicsWorld::Impl {
+  explicit Impl(PhysicsWorld& owner);
+  ~Impl();
+
+  PhysicsWorld& self;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+  uint32_t layerMatrix[32];
+
+  std::vector<std::unique_ptr<PhysObject>> objects;  // creation order
+  std::vector<Collider*> colliders;                  // attached, in attach order
+  std::vector<RigidBody*> bodies;
+  std::vector<WheelCollider*> wheels;
+  std::vector<Hitch*> hitches;
+  std::vector<std::unique_ptr<HitchJoint>> joints;
+  ContactTracker contacts;
+  VehicleSolver vehicles;
+  uint64_t nextId = 1;
+  float dt = 0.02f;
+  bool aabbsStale = false;
+
+  bool needsSync = true;  // something joined or left: rebuild placement before the next use
+
+  // Objects.
+  PhysObject& newObject(PhysObject::Kind kind);
+  void destroyObject(PhysObject* o);
+  void addToWorld(PhysObject& o);
+  void removeFromWorld(PhysObject& o);
+  // Bodies.
+  void createBody(RigidBody& rb);
+  void rebuildBodyShape(PhysObject& o);
+  void updateMass(PhysObject& o);
+  void applyBodySettings(PhysObject& o);
+  void placeBodyFromNode(PhysObject& o);
+  void pushKinematic(PhysObject& o);
+  void releaseBody(RigidBody& rb);
+  // Colliders.
+  RigidBody* nearestBody(const Node& n) const;
+  RigidBody* ownerOf(const Collider& c) const;
+  void placeColliders();
+  void unplace(Collider& c);
+  void placeSingle(Collider& c, RigidBody* owner);
+  void placeSingleFromNode(PhysObject& o);
+  // Wheels and hitches.
+  void refreshWheelOwners();
+  void syncHitches();
+  void dropJointsOf(const PhysObject* o);
+  void dropJoint(size_t index);
+  void createJoint(Hitch& h, PhysObject& trailer, PhysObject& tractor);
+  const HitchJoint* jointOf(const Hitch& h) const;
+  // Steps.
+  void sync();
+  void pushFromNodes();
+  void writeToNodes();
+  void deliver(const std::vector<ContactEvent>& events);
+  void updateAabbsIfStale();
+};
+
+}  // namespace furrow

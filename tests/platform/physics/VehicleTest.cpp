@@ -1,0 +1,200 @@
+#include <algorithm>
+#include <cmath>
+
+#include "tests/platform/physics/PhysicsFixture.h"
+
+using namespace furrow;
+using namespace furrow::rigs;
+
+namespace {
+
+class VehicleTest : public PhysicsFixture {
+ protected:
+  // A tractor standing on ground of the given slope, facing downhill, settled for 2 s with
+  // `brake` on its rear wheels.
+  Rig standingTractor(float slopePercent, float brake) {
+    Node& ground = makeGround(scene(), slopePercent);
+    Rig r = makeTractor(scene(), ground.transformPoint(Vec3(0, 0.77f, 0)), ground.rotation());
+    simulate(2.0f, [&] { r.drive(0, brake, 0); });
+    return r;
+  }
+  float maxSpeedWhile(float seconds, Rig& r, float motor, float brake, float steer) {
+    float fastest = 0;
+    simulate(seconds, [&] {
+      r.drive(motor, brake, steer);
+      fastest = std::max(fastest, glm::length(r.body->velocity()));
+    });
+    return fastest;
+  }
+};
+
+}  // namespace
+
+TEST_F(VehicleTest, LeftAloneItStandsStillOnAllWheels) {
+  Rig r = standingTractor(0, 0);
+  const Vec3 place = r.root->position();
+  EXPECT_TRUE(r.allGrounded());
+  float worst = 0;
+  simulate(60.0f, [&] { worst = std::max(worst, glm::distance(r.root->position(), place)); });
+  EXPECT_LT(worst, 0.01f);
+  EXPECT_TRUE(r.allGrounded());
+  EXPECT_GT(r.root->position().y, 0.7f) << "rides on its springs, not its hull";
+  WheelHit hit;
+  ASSERT_TRUE(r.rear[0]->getGroundHit(hit));
+  EXPECT_NEAR(hit.point.y, 0, 1e-3f);
+  float load = 0;
+  for (auto* list : {&r.front, &r.rear})
+    for (WheelCollider* w : *list) load += (w->getGroundHit(hit), hit.force);
+  EXPECT_NEAR(load, 3000 * 9.81f, 3000 * 9.81f * 0.02f) << "the wheels carry the weight";
+}
+
+TEST_F(VehicleTest, BrakedOnATenPercentSlopeItHolds) {
+  Rig r = standingTractor(10, 3000);
+  const Vec3 place = r.root->position();
+  float worst = 0;
+  simulate(30.0f, [&] {
+    r.drive(0, 3000, 0);
+    worst = std::max(worst, glm::distance(r.root->position(), place));
+  });
+  EXPECT_LT(worst, 0.01f);
+  EXPECT_TRUE(r.allGrounded());
+}
+
+TEST_F(VehicleTest, UnbrakedOnASlopeItRollsDownhill) {
+  Rig r = standingTractor(10, 0);
+  simulate(3.0f, [&] { r.drive(0, 0, 0); });
+  EXPECT_GT(forwardSpeed(*r.body), 1.0f);
+}
+
+TEST_F(VehicleTest, MotorTorqueDrivesItForwardWithRollingWheels) {
+  Rig r = standingTractor(0, 0);
+  const Vec3 start = r.root->position();
+  float lastSpeed = 0;
+  bool smooth = true;
+  simulate(5.0f, [&] {
+    r.drive(980, 0, 0);
+    float v = forwardSpeed(*r.body);
+    smooth = smooth && v >= lastSpeed - 1e-3f;
+    lastSpeed = v;
+  });
+  EXPECT_TRUE(smooth) << "speed only rises under steady throttle";
+  const float v = forwardSpeed(*r.body);
+  EXPECT_GT(v, 2.0f);
+  EXPECT_GT(r.root->position().z - start.z, 4.0f);
+  EXPECT_LT(std::fabs(r.root->position().x - start.x), 0.05f) << "straight";
+  for (WheelCollider* w : r.rear) {
+    WheelHit hit;
+    ASSERT_TRUE(w->getGroundHit(hit));
+    EXPECT_LT(std::fabs(hit.forwardSlip), 0.3f) << "gripping, not spinning";
+    EXPECT_NEAR(w->rpm() * 2 * kPi * w->radius / 60, v, 0.1f * v);
+  }
+  // Reverse.
+  simulate(12.0f, [&] { r.drive(-980, 0, 0); });
+  EXPECT_LT(forwardSpeed(*r.body), -1.0f);
+}
+
+TEST_F(VehicleTest, BrakeTorqueStopsIt) {
+  Rig r = standingTractor(0, 0);
+  simulate(5.0f, [&] { r.drive(980, 0, 0); });
+  ASSERT_GT(forwardSpeed(*r.body), 2.0f);
+  simulate(4.0f, [&] { r.drive(0, 3000, 0); });
+  EXPECT_LT(glm::length(r.body->velocity()), 0.02f);
+  const Vec3 stopped = r.root->position();
+  simulate(5.0f, [&] { r.drive(0, 3000, 0); });
+  EXPECT_LT(glm::distance(r.root->position(), stopped), 0.01f);
+  EXPECT_NEAR(r.rear[0]->rpm(), 0, 1e-3f);
+}
+
+TEST_F(VehicleTest, PositiveSteerTurnsRight) {
+  Rig r = standingTractor(0, 0);
+  simulate(6.0f, [&] { r.drive(980, 0, 20); });
+  EXPECT_GT(r.root->forward().x, 0.3f) << "heading swung toward +x (right)";
+  EXPECT_GT(r.root->position().x, 1.0f);
+  EXPECT_TRUE(r.allGrounded());
+  Vec3 p;
+  Quat q;
+  r.front[0]->getWorldPose(p, q);
+  const Vec3 axle = q * kRight;  // spin turns about the axle, so the axle shows the steer alone
+  EXPECT_NEAR(glm::dot(axle, r.root->right()), std::cos(20 * kDegToRad), 1e-3f);
+  EXPECT_GT(glm::cross(r.root->right(), axle).y, 0) << "the front wheel points further right";
+}
+
+TEST_F(VehicleTest, HitchedTrailerFollowsThroughATurnAndStaysCoupled) {
+  makeGround(scene());
+  Rig tractor = makeTractor(scene(), Vec3(0, 0.77f, 0));
+  Rig trailer = makeTrailer(scene(), tractor);
+  float worstGap = 0;
+  auto drive = [&](float seconds, float motor, float brake, float steer) {
+    simulate(seconds, [&] {
+      tractor.drive(motor, brake, steer);
+      worstGap = std::max(worstGap, trailer.hitch->pinSeparation());
+    });
+  };
+  drive(1.0f, 0, 0, 0);
+  EXPECT_TRUE(trailer.hitch->isCoupled());
+  EXPECT_TRUE(trailer.allGrounded());
+  drive(4.0f, 1200, 0, 0);
+  drive(10.0f, 1200, 0, 25);
+  drive(5.0f, 0, 3000, 0);
+  EXPECT_LT(worstGap, 0.01f);
+  EXPECT_GT(tractor.root->forward().x, 0.5f) << "turned right";
+  EXPECT_GT(trailer.root->forward().x, 0.3f) << "the trailer turned after it";
+  EXPECT_LT(glm::length(trailer.body->velocity()), 0.05f) << "stopped with the tractor";
+  EXPECT_TRUE(trailer.allGrounded());
+  // Uncoupled, the tractor drives off alone.
+  trailer.hitch->disconnect();
+  const float gap = glm::distance(tractor.root->position(), trailer.root->position());
+  drive(4.0f, 1200, 0, 0);
+  EXPECT_FALSE(trailer.hitch->isCoupled());
+  EXPECT_GT(glm::distance(tractor.root->position(), trailer.root->position()), gap + 3);
+}
+
+TEST_F(VehicleTest, HeavyTrailerStaysCoupledAndHoldsWhenBraked) {
+  // Three times the tractor's mass, with stiffer springs for the load.
+  makeGround(scene());
+  Rig tractor = makeTractor(scene(), Vec3(0, 0.77f, 0));
+  Rig trailer = makeTrailer(scene(), tractor);
+  trailer.body->mass = 9000;
+  for (WheelCollider* w : trailer.rear) w->spring = 6 * w->spring, w->damper = 6 * w->damper;
+  float worstGap = 0;
+  auto drive = [&](float seconds, float motor, float brake, float steer) {
+    simulate(seconds, [&] {
+      tractor.drive(motor, brake, steer);
+      worstGap = std::max(worstGap, trailer.hitch->pinSeparation());
+    });
+  };
+  drive(5.0f, 2000, 0, 0);
+  EXPECT_GT(forwardSpeed(*tractor.body), 1.0f);
+  drive(5.0f, 2000, 0, 20);
+  drive(10.0f, 0, 3000, 0);  // only the tractor's rear wheels brake
+  const Vec3 stopped = trailer.root->position();
+  drive(5.0f, 0, 3000, 0);
+  EXPECT_LT(glm::distance(trailer.root->position(), stopped), 0.01f) << "the braked train holds";
+  EXPECT_LT(worstGap, 0.01f);
+  EXPECT_TRUE(trailer.allGrounded());
+  EXPECT_TRUE(tractor.allGrounded());
+}
+
+TEST_F(VehicleTest, SameSceneAndInputGiveTheSameState) {
+  auto run = [](std::vector<float>& state) {
+    ComponentRegistry reg;
+    Engine eng(reg);
+    makeGround(eng.scene());
+    Rig tractor = makeTractor(eng.scene(), Vec3(0, 0.77f, 0));
+    Rig trailer = makeTrailer(eng.scene(), tractor);
+    for (int i = 0; i < 3000; ++i) {
+      tractor.drive(i % 700 < 500 ? 1200.0f : 0.0f, i % 700 < 500 ? 0.0f : 3000.0f,
+                    25.0f * std::sin(i * 0.01f));
+      eng.runFrame(0.02f);
+    }
+    for (Rig* r : {&tractor, &trailer}) {
+      Vec3 p = r->root->position();
+      Quat q = r->root->rotation();
+      state.insert(state.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z, r->rear[0]->rpm()});
+    }
+  };
+  std::vector<float> first, second;
+  run(first);
+  run(second);
+  EXPECT_EQ(first, second);
+}
