@@ -1,10 +1,12 @@
 #include "app/Registration.h"
 
 #include "app/Spinner.h"
+#include "implements/ImplementsRegistration.h"
 #include "platform/media/MediaRegistration.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/scene/RegistryImpl.h"
 #include "scenery/SceneryRegistration.h"
+#include "view/ViewRegistration.h"
 
 namespace furrow {
 
@@ -12,6 +14,8 @@ void registerAllComponents(ComponentRegistry& registry) {
   registerMediaComponents(registry);
   registerPhysicsComponents(registry);
   registerSceneryComponents(registry);
+  registerViewComponents(registry);
+  registerImplementsComponents(registry);
   registry.add<Spinner>();  // the sandbox's demo piece
 }
 

@@ -1,0 +1,22 @@
+#include "view/ViewRegistration.h"
+
+#include "platform/media/render/Material.h"
+#include "platform/media/ui/Image.h"
+#include "platform/scene/RegistryImpl.h"
+#include "view/CameraTractor.h"
+#include "view/ControlPanel.h"
+#include "view/Mat_Tractor.h"
+#include "view/SpeedTractor.h"
+#include "view/SpeedTractorB.h"
+
+namespace furrow {
+
+void registerViewComponents(ComponentRegistry& registry) {
+  registry.add<SpeedTractor>();
+  registry.add<SpeedTractorB>();
+  registry.add<ControlPanel>();
+  registry.add<Mat_Tractor>();
+  registry.add<CameraTractor>();
+}
+
+}  // namespace furrow
