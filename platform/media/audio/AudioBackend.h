@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/math/Math.h"
+
 namespace furrow {
 
 class AudioClip;
@@ -30,6 +32,12 @@ class AudioBackend {
   virtual bool isPlaying(VoiceId voice) const = 0;
   // Seconds into the clip of a playing voice; 0 when stopped.
   virtual float playbackTime(VoiceId voice) const = 0;
+
+  // Where a voice sounds from. A voice not spatial plays at the listener, at full volume and
+  // centred (music, clicks); a spatial one sounds from its world position. Headless: ignored.
+  virtual void setPlacement(VoiceId /*voice*/, bool /*spatial*/, Vec3 /*worldPosition*/) {}
+  // The ears of the scene: the active camera, once per frame. Headless: ignored.
+  virtual void setListener(Vec3 /*worldPosition*/, Quat /*worldRotation*/) {}
 };
 
 }  // namespace furrow

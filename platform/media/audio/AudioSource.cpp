@@ -25,7 +25,12 @@ VoiceId AudioSource::newVoice(const AudioClip* clip) {
   b.setClip(v, clip);
   b.setVolume(v, volume_);
   b.setPitch(v, pitch_);
+  place(v);
   return v;
+}
+
+void AudioSource::place(VoiceId v) {
+  audio_->backend().setPlacement(v, spatial_, spatial_ ? node().position() : Vec3(0));
 }
 
 void AudioSource::play() {
@@ -111,6 +116,13 @@ void AudioSource::setLoop(bool loop) {
   if (voice_ != kNoVoice) audio().backend().setLoop(voice_, loop);
 }
 
+void AudioSource::setSpatial(bool on) {
+  spatial_ = on;
+  if (!audio_) return;
+  if (voice_ != kNoVoice) place(voice_);
+  for (VoiceId v : oneShotVoices_) place(v);
+}
+
 void AudioSource::onEnable() {
   if (playOnAwake_) play();
 }
@@ -120,9 +132,14 @@ void AudioSource::onDisable() {
 }
 
 // Time itself runs in the backend on the engine's unscaled clock, so a sound ends on time
-// whatever order the frame steps run in; this step only tidies up and refreshes the dump state.
+// whatever order the frame steps run in; this step tidies up, moves a spatial source's voices to
+// where the physics steps left its node, and refreshes the dump state.
 void AudioSource::frameStep() {
   dropFinishedOneShots();
+  if (spatial_ && audio_) {
+    if (voice_ != kNoVoice) place(voice_);
+    for (VoiceId v : oneShotVoices_) place(v);
+  }
   refreshState();
 }
 

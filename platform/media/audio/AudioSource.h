@@ -65,6 +65,8 @@ class AudioSource : public Component {
   void setLoop(bool loop);
   bool playOnAwake() const { return playOnAwake_; }
   void setPlayOnAwake(bool on) { playOnAwake_ = on; }
+  bool spatial() const { return spatial_; }
+  void setSpatial(bool on);
 
   void onEnable() override;
   void onDisable() override;
@@ -72,13 +74,14 @@ class AudioSource : public Component {
 
   template <class V>
   void fields(V& v) {
-    v("clip", clip_, kOptional);       // none; the own clip (a source may play only one-shots)
-    v("volume", volume_);              // 1; gain, 0..1
-    v("pitch", pitch_);                // 1; playback rate: 2 plays an octave up, in half the time
-    v("loop", loop_);                  // false; the own clip starts over at its end
-    v("playOnAwake", playOnAwake_);    // false; plays the own clip each time the source goes on
-    v("playing", playing_, kState);    // the own clip plays
-    v("time", time_, kState);          // seconds into the own clip
+    v("clip", clip_, kOptional);     // none; the own clip (a source may play only one-shots)
+    v("volume", volume_);            // 1; gain, 0..1
+    v("pitch", pitch_);              // 1; playback rate: 2 plays an octave up, in half the time
+    v("loop", loop_);                // false; the own clip starts over at its end
+    v("playOnAwake", playOnAwake_);  // false; plays the own clip each time the source goes on
+    v("spatial", spatial_);          // false; sounds from its node's place rather than at the ears
+    v("playing", playing_, kState);  // the own clip plays
+    v("time", time_, kState);        // seconds into the own clip
     v("oneShots", oneShots_, kState);  // one-shots playing now
     v("plays", plays_, kState);        // clips started so far, with counts
     v.op("play", &AudioSource::play);
@@ -91,12 +94,14 @@ class AudioSource : public Component {
   void countPlay(const AudioClip& clip);
   void dropFinishedOneShots();
   void refreshState();
+  void place(VoiceId v);
 
   AudioClip* clip_ = nullptr;
   float volume_ = 1;
   float pitch_ = 1;
   bool loop_ = false;
   bool playOnAwake_ = false;
+  bool spatial_ = false;
   bool playing_ = false;
   float time_ = 0;
   int oneShots_ = 0;

@@ -1,0 +1,20 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/media/audio/AudioSystem.h"
+#include "platform/media/render/Camera.h"
+#include "platform/media/render/RenderWorld.h"
+
+namespace furrow {
+
+AudioListener::AudioListener(Engine& engine)
+    : audio_(engine.service<AudioSystem>()), world_(engine.service<RenderWorld>()) {}
+
+// Runs before the frame's steps, so it hears from where the last frame was drawn.
+void AudioListener::beginFrame() {
+  std::vector<Camera*> cameras = world_.camerasInDrawOrder();
+  if (cameras.empty()) return;
+  const Node& eye = cameras.back()->node();
+  audio_.backend().setListener(eye.position(), eye.rotation());
+}
+
+}  // namespace furrow
