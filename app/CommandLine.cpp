@@ -58,27 +58,48 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
     o.assetsDir = value;
   } else if (name == "--data-dir") {
     o.dataDir = value;
+  } else if (name == "--screenshot") {
+    o.screenshotFile = value;
+    ok = !value.empty();
+  } else if (name == "--quality") {
+    uint64_t n = 0;
+    ok = readWhole(value, n) && n <= 5;
+    o.quality = static_cast<int>(n);
+  } else if (name == "--width" || name == "--height" || name == "--fps") {
+    uint64_t n = 0;
+    ok = readWhole(value, n) && n > 0 && n <= 16384;
+    (name == "--width" ? o.width : name == "--height" ? o.height : o.maxFps) = static_cast<int>(n);
   }
+  o.dtGiven |= name == "--dt" && ok;
   if (!ok) {
     const char* want = name == "--dt"        ? "a number of seconds above 0"
                        : name == "--dump-at" ? "frame numbers separated by commas"
                        : name == "--scene"   ? "a scene name or file"
-                                             : "a whole number";
+                       : name == "--screenshot" ? "a file name"
+                       : name == "--quality"    ? "a quality level from 0 to 5"
+                       : name == "--width" || name == "--height" || name == "--fps"
+                           ? "a whole number from 1 to 16384"
+                           : "a whole number";
     error = name + ": '" + value + "' is not " + want;
   }
   return ok;
 }
 
 bool takesValue(const std::string& name) {
-  static const char* kNames[] = {"--scene",   "--frames", "--dt",   "--input", "--dump",
-                                 "--dump-at", "--log",    "--seed", "--assets", "--data-dir"};
+  static const char* kNames[] = {"--scene",  "--frames",   "--dt",     "--input",  "--dump",
+                                 "--dump-at", "--log",     "--seed",   "--assets", "--data-dir",
+                                 "--screenshot", "--width", "--height", "--fps", "--quality"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
 void checkWhole(ParsedCommandLine& p, bool sawScene, bool sawFrames) {
   const RunOptions& o = p.options;
   if (!sawScene) p.errors.push_back("--scene NAME|FILE is required (see --help)");
-  if (!sawFrames) p.errors.push_back("--frames N is required (see --help)");
+  // A window plays until it is closed; a headless run or a screenshot needs its length.
+  if (!sawFrames && (o.headless || !o.screenshotFile.empty()))
+    p.errors.push_back("--frames N is required (see --help)");
+  if (o.headless && !o.screenshotFile.empty())
+    p.errors.push_back("--screenshot needs a window: leave out --headless");
   if (!o.dumpAt.empty() && o.dumpFile.empty())
     p.errors.push_back("--dump-at needs --dump FILE to write to");
   if (sawFrames && !o.dumpAt.empty() && o.dumpAt.back() > o.frames)
@@ -92,6 +113,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
                                    const std::string& defaultAssetsDir) {
   ParsedCommandLine p;
   p.options.assetsDir = defaultAssetsDir;
+  p.options.headless = false;  // a player starting the game gets a window
   bool sawScene = false, sawFrames = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i], value;
@@ -129,9 +151,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
 
 std::string usageText() {
   return R"(Usage: furrow --headless --scene NAME|FILE --frames N [options]
+       furrow --scene NAME|FILE [--frames N] [--screenshot FILE] [options]
 
-Plays a scene for N frames without window or sound, at a fixed frame time, so that the same
-build and input always give the same result.
+With --headless, plays a scene for N frames without window or sound, at a fixed frame time, so
+that the same build and input always give the same result. Without it, plays the scene in a
+window in real time (F1 shows the controls) until the window is closed or N frames are over.
 
   --scene NAME|FILE   a scene of the build list (assets/scenes/index.json) or a scene file
   --frames N          number of frames to run
@@ -144,7 +168,12 @@ build and input always give the same result.
   --assets DIR        the assets folder
   --data-dir DIR      where the save file and analytics go (default: the XDG data folder)
   --summary           print a short account of the run at the end
-  --headless          run without window or sound (the only mode for now)
+  --headless          run without window or sound
+  --screenshot FILE   in a window: save the last of the N frames as a PNG (frame time
+                      fixed at --dt, so shots repeat)
+  --width W --height H  window size in pixels (default 1280 x 720)
+  --fps N             frame-rate cap of a window run (default 60; 30 saves battery)
+  --quality N         graphics quality 0 (fastest: no shadows) to 5 (default 2)
   --help              show this text
 
 Exit status: 0 done; 1 the scene, the script or a file could not be used; 2 bad command line.

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/WindowedSession.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
 
@@ -32,13 +33,16 @@ Runner::Runner(const ComponentRegistry& registry, RunOptions options, std::ostre
   EngineConfig config;
   config.assetsDir = options_.assetsDir.empty() ? config.assetsDir : options_.assetsDir;
   config.seed = options_.seed;
-  config.headless = true;  // the window comes later; until then every run is headless
+  config.headless = options_.headless;
   engine_ = std::make_unique<Engine>(registry, std::move(config));
+  if (options_.quality >= 0) engine_->setQualityLevel(options_.quality);
 }
 
 Runner::~Runner() {
-  // The engine goes first: its scene's components may still log while they go, and the log
-  // file, the script and the hook it points to must outlive that.
+  // The window goes before the engine it presents; the engine goes before the rest: its scene's
+  // components may still log while they go, and the log file, the script and the hook it points
+  // to must outlive that.
+  window_.reset();
   engine_.reset();
 }
 
@@ -69,7 +73,43 @@ bool Runner::prepare() {
     engine_->log().setSink(
         [this](const Log::Line& l) { logFile_ << l.frame << '\t' << oneLine(l.text) << '\n'; });
   }
+  return options_.headless || openWindow();
+}
+
+bool Runner::openWindow() {
+  SessionOptions s;
+  s.width = options_.width;
+  s.height = options_.height;
+  s.maxFps = options_.maxFps;
+  s.fixedDt = options_.dtGiven || !options_.screenshotFile.empty();
+  s.dt = options_.dt;
+  s.screenshotFile = options_.screenshotFile;
+  window_ = std::make_unique<WindowedSession>(*engine_, s);
+  std::string error;
+  if (!window_->open(error)) {
+    err_ << "window: " << error << "\n";
+    return false;
+  }
+  // The script goes through the same engine hook as headless; SDL only keeps the window alive.
+  if (input_) window_->useScript(input_.get());
   return true;
+}
+
+bool Runner::playInWindow() {
+  if (wantsDump(0)) dump_.capture(*engine_);
+  const uint64_t frames = options_.frames;
+  for (uint64_t f = 1; (frames == 0 || f <= frames) && !stopped_; ++f) {
+    if (!window_->frame(f == frames)) break;
+    if (wantsDump(f)) dump_.capture(*engine_);
+  }
+  if (window_->screenshotFailed()) {
+    err_ << options_.screenshotFile << ": cannot write the screenshot\n";
+    return false;
+  }
+  char line[96];
+  std::snprintf(line, sizeof line, "window: %.2f ms per frame", window_->meanFrameMs());
+  engine_->log().write(line);
+  return !stopped_;
 }
 
 bool Runner::loadScene() {
@@ -85,6 +125,7 @@ bool Runner::wantsDump(uint64_t frame) const {
 }
 
 bool Runner::play() {
+  if (window_) return playInWindow();
   if (wantsDump(0)) dump_.capture(*engine_);
   for (uint64_t f = 1; f <= options_.frames && !stopped_; ++f) {
     engine_->runFrame(options_.dt);

@@ -1,7 +1,8 @@
 #pragma once
-// Runner: one headless session. It makes the engine, loads the scene, plays the frames at a
-// fixed frame time with the input script, and writes the dump, the log and the summary. Every
-// problem is one line on the error stream; nothing of a bad run throws or crashes.
+// Runner: one session. It makes the engine, loads the scene, plays the frames with the input
+// script, and writes the dump, the log and the summary. Headless, the frames run at a fixed frame
+// time; in a window (WindowedSession) in real time, or at --dt for screenshots. Every problem is
+// one line on the error stream; nothing of a bad run throws or crashes.
 
 #include <fstream>
 #include <iosfwd>
@@ -15,6 +16,8 @@
 
 namespace furrow {
 
+class WindowedSession;
+
 class Runner {
  public:
   Runner(const ComponentRegistry& registry, RunOptions options, std::ostream& out,
@@ -25,7 +28,7 @@ class Runner {
   int run();
 
   // The steps of run(), in order; tests that build their scene in code skip loadScene().
-  bool prepare();  // reads the input script, opens the log file
+  bool prepare();  // reads the input script, opens the log file and, if wanted, the window
   bool loadScene();
   bool play();    // runs the frames, capturing the dumped ones
   bool finish();  // writes the dump and prints the summary
@@ -35,6 +38,8 @@ class Runner {
 
  private:
   bool wantsDump(uint64_t frame) const;
+  bool openWindow();
+  bool playInWindow();
   void runNodeEvents(uint64_t frame);
   void runNodeEvent(const ScriptEvent& e);
   void scriptProblem(const ScriptEvent& e, const std::string& what);
@@ -45,6 +50,7 @@ class Runner {
   std::ostream& err_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<ScriptedInput> input_;
+  std::unique_ptr<WindowedSession> window_;
   StateDump dump_;
   std::ofstream logFile_;
   bool stopped_ = false;  // a script event could not be carried out; the run ends

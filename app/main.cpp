@@ -1,4 +1,4 @@
-// furrow: the game. Until the window lands every run is the headless runner (app/Runner.h).
+// furrow: the game, in a window or headless (app/Runner.h).
 
 #include <exception>
 #include <iostream>

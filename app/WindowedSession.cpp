@@ -1,0 +1,137 @@
+#include "app/WindowedSession.h"
+
+#include <stb_image_write.h>
+
+#include <thread>
+
+#include "platform/loop/Engine.h"
+#include "platform/media/render/RenderWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/PointerRouter.h"
+#include "platform/window/SdlInput.h"
+#include "platform/window/Window.h"
+
+namespace furrow {
+
+namespace {
+
+constexpr int kWarmUpFrames = 5;  // uploads happen here; frame times count after them
+
+}  // namespace
+
+const char* controlsHelpText() {
+  return "Controls (F1 hides this)\n"
+         "W S / Up Down      throttle, reverse\n"
+         "A D / Left Right   steer\n"
+         "Left Shift         brake (tractor and trailers)\n"
+         "Tab                switch tractor\n"
+         "Right Shift        hold the camera still\n"
+         "Mouse move, wheel  look around, zoom\n"
+         "O / P              paint\n"
+         "Free camera: right mouse to look, W S A D to fly,\n"
+         "   Left Shift fast, Keypad 8 / 5 faster / slower\n"
+         "The scene's own keys: see docs/controls.md\n"
+         "Gamepad: left stick drive, RT throttle, LT brake,\n"
+         "   right stick look, Back switch tractor";
+}
+
+WindowedSession::WindowedSession(Engine& engine, SessionOptions options)
+    : engine_(engine), options_(std::move(options)) {}
+
+WindowedSession::~WindowedSession() {
+  engine_.setPresenter(nullptr);
+  engine_.input().setBackend(nullptr);
+  renderer_.reset();  // GL objects go while the context is still there
+  input_.reset();
+  window_.reset();
+}
+
+bool WindowedSession::open(std::string& error) {
+  window_ = std::make_unique<Window>();
+  WindowOptions w;
+  w.width = options_.width;
+  w.height = options_.height;
+  w.vsync = !options_.fixedDt;
+  if (!window_->open(w, error)) return false;
+  renderer_ =
+      std::make_unique<Renderer>(window_->flavour(), engine_.config().assetsDir,
+                                 [this](const std::string& line) { engine_.log().write(line); });
+  if (!renderer_->start(error)) return false;
+  router_ = std::make_unique<PointerRouter>(engine_.service<RenderWorld>());
+  input_ = std::make_unique<SdlInput>(*window_, *router_);
+  input_->onFocusChanged([this](bool focused) { focusChanged(focused); });
+  engine_.input().setBackend(input_.get());
+  engine_.setPresenter([this](Scene& scene) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    window_->pixelSize(pw, ph);
+    window_->size(ww, wh);
+    renderer_->render(scene, pw, ph, ww, wh);
+  });
+  engine_.log().write("window: " + window_->rendererName());
+  last_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+void WindowedSession::useScript(InputBackend* script) {
+  input_->setScript(script);
+}
+
+void WindowedSession::focusChanged(bool focused) {
+  if (options_.fixedDt) return;
+  Time& time = engine_.time();
+  if (!focused && pausedScale_ < 0) {
+    pausedScale_ = time.timeScale();
+    time.setTimeScale(0);
+  } else if (focused && pausedScale_ >= 0) {
+    // The game may have changed the scale meanwhile (a menu froze it): keep a freeze of its own.
+    if (time.timeScale() == 0) time.setTimeScale(pausedScale_);
+    pausedScale_ = -1;
+  }
+}
+
+float WindowedSession::nextDt() {
+  if (options_.fixedDt) return options_.dt;
+  // Hold the frame until its share of a second at the cap is over.
+  const auto minFrame = std::chrono::duration<double>(1.0 / std::max(options_.maxFps, 1));
+  auto now = std::chrono::steady_clock::now();
+  if (now - last_ < minFrame) {
+    std::this_thread::sleep_for(minFrame - (now - last_));
+    now = std::chrono::steady_clock::now();
+  }
+  const float dt = std::chrono::duration<float>(now - last_).count();
+  last_ = now;
+  return dt;
+}
+
+bool WindowedSession::frame(bool last) {
+  const auto start = std::chrono::steady_clock::now();
+  engine_.runFrame(nextDt());
+  if (engine_.input().getKeyDown(Key::F1)) {
+    helpShown_ = !helpShown_;
+    renderer_->setOverlay(helpShown_ ? controlsHelpText() : "");
+  }
+  if (last && !options_.screenshotFile.empty()) screenshotFailed_ = !saveScreenshot();
+  window_->swap();
+  if (++frames_ > kWarmUpFrames) {
+    measuredMs_ +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++measured_;
+  }
+  return !input_->quitRequested();
+}
+
+double WindowedSession::meanFrameMs() const {
+  return measured_ ? measuredMs_ / measured_ : 0;
+}
+
+bool WindowedSession::saveScreenshot() {
+  int w = 0, h = 0;
+  window_->pixelSize(w, h);
+  std::vector<unsigned char> pixels;
+  if (!renderer_->readPixels(w, h, pixels)) return false;
+  // GL reads the bottom row first; PNG wants the top one first.
+  stbi_flip_vertically_on_write(1);
+  return stbi_write_png(options_.screenshotFile.c_str(), w, h, 4, pixels.data(), w * 4) != 0;
+}
+
+}  // namespace furrow

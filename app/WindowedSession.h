@@ -1,0 +1,71 @@
+#pragma once
+// WindowedSession: the game in a window. It opens the window and the GL renderer, gives the
+// engine SDL's input (or the runner's script) and the renderer as its presenter, and paces the
+// frames: real time, capped at the frame-rate setting, or a fixed frame time for repeatable
+// screenshots. F1 shows and hides the controls overlay; losing focus pauses the game
+// (time scale 0) and picks up at the time scale it had when focus returns (not in fixed-time
+// runs, which must come out the same whatever the desktop does).
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace furrow {
+
+class Engine;
+class PointerRouter;
+class Renderer;
+class SdlInput;
+class Window;
+
+struct SessionOptions {
+  int width = 1280, height = 720;  // window size, screen pixels
+  int maxFps = 60;                 // frame-rate cap; 30 saves phone batteries
+  bool fixedDt = false;            // frames advance by `dt`, not by the clock
+  float dt = 1.0f / 60.0f;
+  std::string screenshotFile;  // PNG of the last frame, or empty
+};
+
+class WindowedSession {
+ public:
+  WindowedSession(Engine& engine, SessionOptions options);
+  ~WindowedSession();
+
+  // Opens the window and starts the renderer; false with `error` if it cannot.
+  bool open(std::string& error);
+  // The runner's script in place of the player's input (replays, tests).
+  void useScript(InputBackend* script);
+  // Runs one frame and shows it; with `last` set, writes the screenshot before showing it.
+  // False once the player closed the window.
+  bool frame(bool last);
+  bool screenshotFailed() const { return screenshotFailed_; }
+  // Mean milliseconds per frame after the first few (shader and mesh uploads), for the log.
+  double meanFrameMs() const;
+
+ private:
+  void focusChanged(bool focused);
+  bool saveScreenshot();
+  float nextDt();
+
+  Engine& engine_;
+  SessionOptions options_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<PointerRouter> router_;
+  std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<Renderer> renderer_;
+  std::chrono::steady_clock::time_point last_;
+  float pausedScale_ = -1;  // the time scale before focus went; -1 while focused
+  bool screenshotFailed_ = false;
+  bool helpShown_ = false;
+  int frames_ = 0;
+  double measuredMs_ = 0;
+  int measured_ = 0;
+};
+
+// The controls overlay's text (also in docs/controls.md).
+const char* controlsHelpText();
+
+}  // namespace furrow

@@ -1,0 +1,86 @@
+#include "implements/RunningGear.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/app/Log.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Time.h"
+#include "platform/math/Math.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+namespace furrow {
+
+namespace {
+
+// The wheel keeps the collider's own plane: a towed wheel has no steering and no camber, and a
+// roll read off the body's rotation would only make it wobble.
+constexpr float kWheelRoll = 0;
+
+Vec3 scaled(Vec3 p, Vec3 s) {
+  return {p.x * s.x, p.y * s.y, p.z * s.z};
+}
+
+}  // namespace
+
+void RunningGear::start(Node& owner, const char* typeName) {
+  ownBody = owner.getComponent<RigidBody>();
+  const std::string who = std::string(typeName) + " '" + owner.path() + "'";
+  if (!ownBody)
+    owner.scene().log().write(who +
+                              ": no RigidBody on the machine's node; centre of mass unchanged");
+  else if (centerOffMass)
+    ownBody->centerOfMass = scaled(centerOffMass->localPosition(), owner.localScale());
+  // Colliders without a wheel node still roll, spin and take torque; they are just not shown.
+  if (wheelTransform.size() < wheelCollider.size())
+    owner.scene().log().write(who + ": " + std::to_string(wheelCollider.size()) +
+                              " wheel colliders but only " + std::to_string(wheelTransform.size()) +
+                              " wheel nodes; the others are not shown");
+  rotationValues.assign(wheelCollider.size(), 0.0f);
+}
+
+void RunningGear::placeWheels(Node& owner) {
+  const float k = owner.localScale().y;
+  const float t = owner.scene().time().deltaTime();
+  PhysicsWorld& physics = owner.scene().system<PhysicsWorld>();
+  RaycastFilter filter;
+  filter.ignore = ownBody ? ownBody : rbT;
+  const size_t n = std::min(wheelCollider.size(), rotationValues.size());
+  for (size_t i = 0; i < n; ++i) {
+    WheelCollider* wheel = wheelCollider[i];
+    if (!wheel) continue;
+    const Node& c = wheel->node();
+    Node* w = i < wheelTransform.size() ? wheelTransform[i] : nullptr;
+    if (w) {
+      const Vec3 centre = c.transformPoint(wheel->center);
+      const Vec3 up = c.up();
+      RaycastHit hit;
+      const float reach = (wheel->suspensionDistance + wheel->radius) * k;
+      const Vec3 at = physics.raycast(centre, -up, reach, hit, filter)
+                          ? hit.point + up * (wheel->radius * k)
+                          : centre - up * (wheel->suspensionDistance * k);
+      w->setPosition(at);
+      // The spin shown is the one accumulated up to the previous frame.
+      w->setRotation(c.rotation() * fromEuler(rotationValues[i], 0, kWheelRoll));
+    }
+    rotationValues[i] += wheel->rpm() * 6.0f * t;  // rev/min x 6 = degrees per second
+  }
+}
+
+void RunningGear::physicsStep(const Input& input) {
+  for (WheelCollider* wheel : wheelCollider)
+    if (wheel) wheel->motorTorque = wheel->isGrounded() ? kRollingTorque : 0.0f;
+  if (!rbT) return;
+  // A release in a frame without a physics step is never seen here: the drag then stays on
+  // until the key is pressed and released again.
+  if (input.getKey(Key::LeftShift))
+    rbT->drag = BraceT;
+  else if (input.getKeyUp(Key::LeftShift))
+    rbT->drag = 0;
+}
+
+}  // namespace furrow

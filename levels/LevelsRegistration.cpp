@@ -1,0 +1,27 @@
+#include "levels/LevelsRegistration.h"
+
+#include "levels/AxisMover.h"
+#include "levels/CountDown.h"
+#include "levels/LevelSelectEntry.h"
+#include "levels/PanelEvent.h"
+#include "levels/bahce.h"
+#include "levels/gorevler.h"
+#include "levels/win.h"
+#include "platform/media/audio/AudioSource.h"
+#include "platform/media/render/ParticleEffect.h"
+#include "platform/media/ui/Text.h"
+#include "platform/scene/RegistryImpl.h"
+
+namespace furrow {
+
+void registerLevelsComponents(ComponentRegistry& registry) {
+  registry.add<win>();
+  registry.add<gorevler>();
+  registry.add<bahce>();
+  registry.add<CountDown>();
+  registry.add<LevelSelectEntry>();
+  registry.add<PanelEvent>();
+  registry.add<AxisMover>();
+}
+
+}  // namespace furrow

@@ -1,0 +1,89 @@
+#include "levels/win.h"
+
+#include <vector>
+
+#include "levels/CountDown.h"
+#include "platform/levels/LevelProgress.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/Node.h"
+
+namespace furrow {
+
+void win::start() {
+  engine().setQualityLevel(0);
+}
+
+void win::onTriggerEnter(const Contact& contact) {
+  // Reaching the finish only shows the panel; recording waits for Execute at its end.
+  if (contact.other && contact.other->compareTag(kPlayerTag) && levelbasarili)
+    levelbasarili->setActive(true);
+}
+
+void win::zamandur() {
+  engine().time().setTimeScale(0);
+}
+void win::zamandevam() {
+  engine().time().setTimeScale(1);
+}
+
+// Quality 1 is deliberately not offered.
+void win::yuksek() {
+  engine().setQualityLevel(3);
+}
+void win::orta() {
+  engine().setQualityLevel(2);
+}
+void win::dusuk() {
+  engine().setQualityLevel(0);
+}
+
+void win::tekrargame() {
+  engine().time().setTimeScale(1);
+  // The reload happens at the end of this frame, and this frame still runs the old level: its
+  // clock, run out, would freeze the game again and the replay would start frozen. The old
+  // level's clocks stop here so the replay starts at normal speed.
+  std::vector<CountDown*> clocks;
+  for (Node* root : scene().roots()) root->getComponentsInChildren(clocks);
+  for (CountDown* clock : clocks) clock->setEnabled(false);
+  const int index = scene().buildIndex();
+  // A scene opened from a file has no build index; it is replayed by its name instead.
+  if (index >= 0)
+    engine().loadScene(index);
+  else
+    engine().loadScene(scene().name());
+}
+
+void win::home() {
+  engine().loadScene(kHomeScene);
+}
+void win::levelsec() {
+  engine().loadScene(kLevelSelectScene);
+}
+void win::serbest() {
+  engine().loadScene(kFreeModeScene);
+}
+
+void win::levelatla() {
+  LevelProgress& progress = engine().service<LevelProgress>();
+  // A failed write is logged by the store; the player still leaves the level.
+  (void)progress.setLevelCompleted(progress.currentLevel(), true);
+  progress.loadLevel(kLevelSelectLevel);
+}
+
+void win::rateus() {
+  engine().app().openURL(rateUsAddress);
+}
+void win::moreoyun() {
+  engine().app().openURL(moreGamesAddress);
+}
+
+void win::Execute() {
+  LevelProgress& progress = engine().service<LevelProgress>();
+  // Stars are only ever set: a later finish with fewer stars keeps the ones already earned.
+  for (int n = 1; n <= starsCount; ++n)
+    (void)progress.setLevelProperty(progress.currentLevel(), kStarPrefix + std::to_string(n), true);
+  if (completeLevel) (void)progress.setLevelCompleted(progress.currentLevel(), true);
+  progress.loadLevel(kLevelSelectLevel);
+}
+
+}  // namespace furrow

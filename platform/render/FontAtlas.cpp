@@ -1,0 +1,80 @@
+#include "platform/render/FontAtlas.h"
+
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace furrow {
+
+namespace {
+
+constexpr int kFirst = 32, kLast = 383, kAtlasSize = 1024;
+
+}  // namespace
+
+FontAtlas::~FontAtlas() {
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+bool FontAtlas::load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), {});
+  stbtt_fontinfo info;
+  if (file.empty() ||
+      !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0))) {
+    error = "font " + path + ": cannot be read";
+    return false;
+  }
+  std::vector<unsigned char> pixels(kAtlasSize * kAtlasSize);
+  std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
+  stbtt_pack_context pack;
+  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+  stbtt_PackSetOversampling(&pack, 2, 2);
+  stbtt_PackFontRange(&pack, file.data(), 0, kBakedSize, kFirst, kLast - kFirst + 1, packed.data());
+  stbtt_PackEnd(&pack);
+  const float scale = stbtt_ScaleForPixelHeight(&info, kBakedSize);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  ascent_ = static_cast<float>(ascent) * scale;
+  ascii_.resize(packed.size());
+  for (size_t i = 0; i < packed.size(); ++i) {
+    const stbtt_packedchar& p = packed[i];
+    float x = 0, y = 0;
+    stbtt_aligned_quad q;
+    stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasSize, static_cast<int>(i), &x, &y, &q, 0);
+    ascii_[i] = {{q.x0, q.y0}, {q.x1, q.y1}, {q.s0, q.t0}, {q.s1, q.t1}, p.xadvance};
+  }
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+const FontAtlas::Glyph& FontAtlas::glyph(uint32_t codePoint) const {
+  if (codePoint < kFirst || codePoint > kLast) codePoint = '?';
+  return ascii_[codePoint - kFirst];
+}
+
+uint32_t nextCodePoint(const std::string& text, size_t& i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char c = byte(i++);
+  if (c < 0x80) return c;
+  int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+  if (extra < 0 || i + static_cast<size_t>(extra) > text.size()) return '?';
+  uint32_t cp = c & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if ((byte(i) & 0xC0) != 0x80) return '?';
+    cp = (cp << 6) | (byte(i++) & 0x3F);
+  }
+  return cp;
+}
+
+}  // namespace furrow

@@ -1,0 +1,194 @@
+#include "platform/render/Shaders.h"
+
+namespace furrow::shaders {
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLightSpace;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vLightSpace = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLightSpace;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode;      // 0 none, 1 hard, 2 soft (3 x 3 filter)
+uniform float uShadowTexel;   // 1 / shadow map size
+uniform int uUnlit;
+uniform vec3 uSunDirection;   // towards the sun
+uniform vec3 uSunColor;       // colour x intensity; black when there is no sun
+uniform vec3 uAmbient;
+uniform vec3 uSkyColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform int uPointCount;
+uniform vec3 uPointPosition[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+out vec4 fragColor;
+
+float sunShadow(vec3 n) {
+  if (uShadowMode == 0) return 1.0;
+  vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(n, uSunDirection), 0.0, 1.0);
+  p.z -= uShadowTexel * (1.5 + 3.0 * slope);
+  if (uShadowMode == 1) return texture(uShadowMap, p);
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      lit += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel);
+  return lit / 9.0;
+}
+
+void main() {
+  vec4 albedo = uColor * texture(uTexture, vUv);
+  vec3 colour;
+  if (uUnlit == 1) {
+    colour = albedo.rgb;
+  } else {
+    vec3 n = normalize(vNormal);
+    // Sky light from above, a little bounce from the ground below.
+    vec3 light = uAmbient * mix(0.55, 1.0, n.y * 0.5 + 0.5);
+    float sun = max(dot(n, uSunDirection), 0.0);
+    light += uSunColor * sun * sunShadow(n);
+    for (int i = 0; i < 8; ++i) {
+      if (i >= uPointCount) break;
+      vec3 toLight = uPointPosition[i] - vWorld;
+      float d = length(toLight);
+      float fall = clamp(1.0 - d / uPointRange[i], 0.0, 1.0);
+      light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+    }
+    vec3 view = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(view + uSunDirection);
+    float shine = pow(max(dot(n, halfway), 0.0), 32.0) * 0.15 * sun;
+    colour = albedo.rgb * light + uSunColor * shine;
+  }
+  float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
+  fragColor = vec4(mix(uFogColor, colour, fog), albedo.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+  // One triangle that covers the screen, at the far plane.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vDirection = far.xyz / far.w - near.xyz / near.w;
+  gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDirection;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+  vec3 d = normalize(vDirection);
+  float up = clamp(d.y, 0.0, 1.0);
+  vec3 colour = mix(uHorizonColor, uSkyColor, pow(up, 0.45));
+  float sun = max(dot(d, uSunDirection), 0.0);
+  colour += uSunColor * (pow(sun, 600.0) * 0.8 + pow(sun, 12.0) * 0.08);
+  fragColor = vec4(colour, 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  vWorld = aPosition;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  float edge = 1.0 - smoothstep(0.35, 1.0, r);
+  float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
+  fragColor = vec4(mix(uFogColor, vColor.rgb, fog), vColor.a * edge);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
+                     0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uGlyphs;  // 1: the texture is the font atlas, coverage in red
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  fragColor = uGlyphs == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+}  // namespace furrow::shaders

@@ -1,0 +1,28 @@
+#pragma once
+// The renderer's shader bodies, without their #version line (GlProgram adds the one of the
+// context: "#version 330 core" on the desktop, "#version 300 es" on phones). They use only what
+// both languages share.
+
+namespace furrow::shaders {
+
+inline constexpr int kMaxPointLights = 8;
+
+// Meshes lit by the sun (with its shadow map), up to kMaxPointLights point lights and a sky
+// ambient, fogged with distance. Unlit surfaces (signal lamps) show their colour as it is.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+// Depth only, from the sun, for the shadow map.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// The sky behind everything: a gradient from the sky colour overhead to the fog colour at the
+// horizon, drawn as one full-screen triangle.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Camera-facing particle quads with a soft round edge, fogged like the meshes.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// On-screen UI in pixels: textured or flat quads and glyphs from the font atlas.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace furrow::shaders

@@ -1,0 +1,21 @@
+#pragma once
+// AnalyticsManager: the rate prompt's outcome as analytics events. Stateless: each report is one
+// custom event whose name and only key are the same string, "rate_app" (the stars given) or
+// "rate_type" (how the player left the prompt). A failed send is ignored.
+
+#include <string>
+
+namespace furrow {
+
+class Analytics;
+
+class AnalyticsManager {
+ public:
+  static constexpr const char* kRateApp = "rate_app";
+  static constexpr const char* kRateType = "rate_type";
+
+  static void ReportRateApp(Analytics& analytics, int stars);
+  static void ReportRateType(Analytics& analytics, const std::string& type);
+};
+
+}  // namespace furrow

@@ -1,0 +1,179 @@
+// The test level played from the command line, as a player would play it: every step of the
+// goal shows in the state dumps, the finish lands in the save file, and the clock's failure
+// freezes the game until replay restarts it at normal speed.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/loop/Engine.h"
+#include "platform/scene/Registry.h"
+#include "platform/storage/Storage.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string tmpPath(const std::string& name) {
+  std::filesystem::create_directories(FURROW_E2E_TMP);
+  return std::string(FURROW_E2E_TMP) + "/" + name;
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+  std::string path = tmpPath(name);
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A fresh save folder for one test.
+std::string dataDir(const std::string& tag) {
+  std::string dir = tmpPath(tag + ".data");
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+struct Played {
+  int status = -1;
+  std::string err;
+  std::vector<json> frames;  // the dumped frames, in order
+  std::string log;
+};
+
+Played play(const std::string& scene, int frames, const std::string& script,
+            const std::string& dumpAt, const std::string& data, const std::string& tag) {
+  const std::string dump = tmpPath(tag + ".json"), log = tmpPath(tag + ".log"),
+                    err = tmpPath(tag + ".err");
+  std::string cmd = std::string("'") + FURROW_EXE + "' --headless --scene '" + scene +
+                    "' --frames " + std::to_string(frames) + " --dt 0.02 --data-dir '" + data +
+                    "' --dump '" + dump + "' --log '" + log + "'";
+  if (!dumpAt.empty()) cmd += " --dump-at " + dumpAt;
+  if (!script.empty()) cmd += " --input '" + writeFile(tag + ".txt", script) + "'";
+  cmd += " 2>'" + err + "'";
+  Played r;
+  const int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = readFile(err);
+  r.log = readFile(log);
+  if (r.status == 0) r.frames = json::parse(readFile(dump))["frames"].get<std::vector<json>>();
+  return r;
+}
+
+const json& nodeAt(const json& frame, const std::string& path) {
+  for (const json& n : frame["nodes"])
+    if (n["path"] == path) return n;
+  throw std::runtime_error("no node " + path + " in the dump of frame " + frame["frame"].dump());
+}
+
+const json& fieldsOf(const json& frame, const std::string& path, const std::string& type) {
+  for (const json& c : nodeAt(frame, path)["components"])
+    if (c["type"] == type) return c["fields"];
+  throw std::runtime_error("no " + type + " on " + path);
+}
+
+bool active(const json& frame, const std::string& path) {
+  return nodeAt(frame, path)["active"].get<bool>();
+}
+
+}  // namespace
+
+TEST(LevelFlowE2E, MissionPlantsAndFinishAreRecordedAndLevelSelectShowsThem) {
+  // Drive east along the row: the mission point at x 3, plants at 6, 8, 10, the finish at 14.
+  const std::string script =
+      "1 axis Horizontal 1\n"
+      "180 axis Horizontal release\n"
+      "200 press \"Canvas/Success Panel/Continue\"\n";
+  const std::string data = dataDir("finish");
+  Played r = play("level1", 205, script, "30,100,190,205", data, "finish");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.frames.size(), 4u);
+  const json &early = r.frames[0], &planting = r.frames[1], &atFinish = r.frames[2],
+             &after = r.frames[3];
+
+  EXPECT_TRUE(active(early, "Canvas/Mission Done")) << "the mission point is passed";
+  EXPECT_FALSE(active(early, "Canvas/Mission Hint"));
+  EXPECT_EQ(fieldsOf(early, "Player", "bahce")["sayi"], 0);
+
+  EXPECT_EQ(fieldsOf(planting, "Player", "bahce")["sayi"], 3);
+  EXPECT_THROW(nodeAt(planting, "Plants/Plant 1"), std::runtime_error) << "picked plants go";
+  EXPECT_TRUE(active(planting, "Finish"));
+  EXPECT_GE(fieldsOf(planting, "Player/Dust", "ParticleEffect")["playCount"], 3);
+
+  EXPECT_TRUE(active(atFinish, "Canvas/Success Panel"));
+  EXPECT_EQ(atFinish["scene"], "level1");
+
+  EXPECT_EQ(after["scene"], "Level Selects");
+  EXPECT_EQ(fieldsOf(after, "Canvas/Level 1", "Text")["text"], "Level 1 *** done");
+  EXPECT_EQ(fieldsOf(after, "Canvas/Level 2", "Text")["text"], "Level 2 ---");
+  EXPECT_EQ(r.log.find("\t0\n") != std::string::npos && r.log.find("\t2\n") != std::string::npos,
+            true)
+      << r.log;
+
+  // The save file itself, read as the game reads it.
+  furrow::ComponentRegistry registry;
+  furrow::Engine engine(registry);
+  furrow::Storage& store = engine.service<furrow::Storage>();
+  ASSERT_TRUE(store.openIn(data));
+  EXPECT_TRUE(store.file().levelCompleted("Level 1"));
+  for (const char* star : {"star_1", "star_2", "star_3"})
+    EXPECT_TRUE(store.file().levelProperty("Level 1", star)) << star;
+  EXPECT_FALSE(store.file().levelProperty("Level 1", "star_4"));
+}
+
+TEST(LevelFlowE2E, TheClockFreezesTheGameAndReplayRestartsItAtNormalSpeed) {
+  // 40 s on the clock at 0.02 s a frame: it runs out about frame 2000.
+  const std::string script =
+      "2010 axis Horizontal 1\n"
+      "2040 press \"Canvas/Failure Panel/Replay\"\n";
+  Played r = play("level1", 2060, script, "1990,2001,2039,2060", dataDir("fail"), "fail");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.frames.size(), 4u);
+  const json &before = r.frames[0], &failed = r.frames[1], &frozen = r.frames[2],
+             &replayed = r.frames[3];
+
+  EXPECT_FALSE(active(before, "Canvas/Failure Panel"));
+  EXPECT_EQ(before["timeScale"], 1.0);
+
+  EXPECT_TRUE(active(failed, "Canvas/Failure Panel"));
+  EXPECT_EQ(failed["timeScale"], 0.0);
+  EXPECT_EQ(fieldsOf(failed, "Canvas/Timer", "CountDown")["timeLeft"], 0.0);
+
+  EXPECT_EQ(frozen["timeScale"], 0.0);
+  EXPECT_EQ(fieldsOf(frozen, "Canvas/Timer", "Text")["text"], "Time:0");
+  EXPECT_EQ(nodeAt(frozen, "Player")["position"][0], 0.0) << "a frozen game does not drive";
+
+  EXPECT_EQ(replayed["scene"], "level1");
+  EXPECT_EQ(replayed["timeScale"], 1.0);
+  EXPECT_FALSE(active(replayed, "Canvas/Failure Panel"));
+  EXPECT_GT(fieldsOf(replayed, "Canvas/Timer", "CountDown")["timeLeft"].get<double>(), 39.0);
+  EXPECT_GT(nodeAt(replayed, "Player")["position"][0].get<double>(), 0.0) << "moving again";
+}
+
+TEST(LevelFlowE2E, EveryHomeScreenStartCountsALaunch) {
+  const std::string data = dataDir("launches");
+  {
+    // Keep the promotion panel off the network: nothing listens on port 1.
+    furrow::ComponentRegistry registry;
+    furrow::Engine engine(registry);
+    furrow::Storage& store = engine.service<furrow::Storage>();
+    ASSERT_TRUE(store.openIn(data));
+    ASSERT_TRUE(store.setString("promo.host", "http://127.0.0.1:1"));
+  }
+  for (int launch = 1; launch <= 2; ++launch) {
+    Played r = play("giris", 5, "", "", data, "launch" + std::to_string(launch));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fieldsOf(r.frames.back(), "Menu", "GameManager")["launches"], launch);
+    EXPECT_FALSE(active(r.frames.back(), "Canvas/Promo Panel"));
+  }
+}

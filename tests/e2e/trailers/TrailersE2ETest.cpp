@@ -1,0 +1,182 @@
+// Whole-game runs of the towed machines and the tractor hand-over: the `furrow` executable
+// plays an input script on a real scene and the test reads the state dump.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+std::string tmpPath(const std::string& name) {
+  std::filesystem::create_directories(FURROW_E2E_TMP);
+  return std::string(FURROW_E2E_TMP) + "/" + name;
+}
+
+// Plays `script` on `scene` at 50 frames a second and returns the dumped frames by number.
+std::map<int, json> play(const std::string& scene, int frames, const std::string& dumpAt,
+                         const std::string& script, const std::string& tag) {
+  const std::string in = tmpPath(tag + ".txt"), out = tmpPath(tag + ".json"),
+                    err = tmpPath(tag + ".err");
+  std::ofstream(in) << script;
+  const std::string cmd = std::string("'") + FURROW_EXE + "' --headless --scene " + scene +
+                          " --frames " + std::to_string(frames) + " --dt 0.02 --input '" + in +
+                          "' --dump-at " + dumpAt + " --dump '" + out + "' 2>'" + err + "'";
+  const int raw = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+  std::map<int, json> byFrame;
+  std::ifstream file(out);
+  if (!file) return byFrame;
+  const json dump = json::parse(file);
+  for (const json& f : dump["frames"]) byFrame[f["frame"].get<int>()] = f;
+  return byFrame;
+}
+
+const json& nodeAt(const json& frame, const std::string& path) {
+  for (const json& n : frame["nodes"])
+    if (n["path"] == path) return n;
+  static const json none;
+  ADD_FAILURE() << "no node " << path;
+  return none;
+}
+
+const json& component(const json& frame, const std::string& path, const std::string& type) {
+  for (const json& c : nodeAt(frame, path)["components"])
+    if (c["type"] == type) return c;
+  static const json none;
+  ADD_FAILURE() << path << " has no " << type;
+  return none;
+}
+
+double distance(const json& a, const json& b) {
+  double s = 0;
+  for (int i = 0; i < 3; ++i)
+    s += (a[i].get<double>() - b[i].get<double>()) * (a[i].get<double>() - b[i].get<double>());
+  return std::sqrt(s);
+}
+
+// Start the engine, hitch tipping trailer 2, drive a curve round the yard, stop, tip the body
+// with T + K and open the tailgate with Y.
+TEST(TrailersE2E, ATippingTrailerIsTowedRoundTheYardAndTipped) {
+  const std::string script =
+      "5 key down E\n6 key up E\n"
+      "10 call \"Tractor/Body\" Tractor_01.OnTrailer_2\n"
+      "20 key down W\n120 key down D\n220 key up D\n300 key up W\n"
+      "300 key down LeftShift\n400 key up LeftShift\n"
+      "420 key down T\n420 key down K\n600 key up K\n600 key up T\n"
+      "610 key down Y\n611 key up Y\n";
+  auto frames = play("yard", 700, "10,300,700", script, "tow");
+  ASSERT_EQ(frames.size(), 3u);
+  const std::string trailer = "Tractor/Trailers/trailer_2";
+  const json& start = frames[10];
+  const json& end = frames[700];
+
+  // It came along: far from where it started, still one drawbar behind the tractor, upright,
+  // its wheels on the ground and turned by the ride.
+  EXPECT_GT(distance(nodeAt(start, trailer)["position"], nodeAt(end, trailer)["position"]), 8);
+  EXPECT_NEAR(distance(nodeAt(end, "Tractor/Body")["position"], nodeAt(end, trailer)["position"]),
+              4.2, 0.4);
+  EXPECT_NEAR(nodeAt(end, trailer + "/Wheels/Wheel L")["position"][1].get<double>(), 0.45, 0.05);
+  const json& t = component(end, trailer, "Trailer");
+  EXPECT_GT(t["fields"]["rotationValues"][0].get<double>(), 360);
+  EXPECT_TRUE(component(end, trailer, "Hitch")["enabled"].get<bool>());
+
+  // The brake was released in a frame with physics steps: no drag left.
+  EXPECT_EQ(component(end, trailer, "RigidBody")["fields"]["drag"].get<double>(), 0);
+  // Tipped all the way (3.6 s at 15 degrees a second) and the tailgate open.
+  EXPECT_NEAR(t["fields"]["myRotation"][0].get<double>(), -45, 1e-3);
+  EXPECT_NEAR(nodeAt(end, trailer + "/Tipping Body")["localRotation"]["euler"][0].get<double>(),
+              315, 0.01);
+  EXPECT_FALSE(t["fields"]["a"].get<bool>());
+}
+
+struct Side {
+  bool current, controllerOn, engineFlagOff, engineStopped, cameraOn, canvasShown;
+};
+
+Side sideOf(const json& f, const std::string& t) {
+  const json& c = component(f, "Tractor " + t + "/Body", "Tractor_01");
+  return {component(f, "Switch", "ChangeofTractor")["fields"]["CH"].get<bool>() == (t == "A"),
+          c["enabled"].get<bool>(),
+          c["fields"]["startT"].get<bool>(),
+          c["fields"]["STT"].get<bool>(),
+          component(f, "Camera " + t, "Camera")["enabled"].get<bool>(),
+          nodeAt(f, "Tractor " + t + "/Cockpit")["active"].get<bool>()};
+}
+
+void expectSide(const json& f, const std::string& t, Side want) {
+  SCOPED_TRACE("frame " + std::to_string(f["frame"].get<int>()) + ", tractor " + t);
+  const Side got = sideOf(f, t);
+  EXPECT_EQ(got.current, want.current);
+  EXPECT_EQ(got.controllerOn, want.controllerOn);
+  EXPECT_EQ(got.engineFlagOff, want.engineFlagOff);
+  EXPECT_EQ(got.engineStopped, want.engineStopped);
+  EXPECT_EQ(got.cameraOn, want.cameraOn);
+  EXPECT_EQ(got.canvasShown, want.canvasShown);
+}
+
+// Tab at frame 50 (A running): frame 50 is the press, 0.5 s is frame 75, 0.8 s frame 90, 0.9 s
+// frame 95. Tabs at frames 10 (A's engine off), 60 and 80 (a hand-over still running) are
+// refused; the Tab at frame 150 switches back.
+TEST(TrailersE2E, TabHandsOverFromAToBAndBackOnTime) {
+  const std::string script =
+      "10 key down Tab\n11 key up Tab\n"
+      "20 key down E\n21 key up E\n"
+      "50 key down Tab\n51 key up Tab\n"
+      "60 key down Tab\n61 key up Tab\n"
+      "80 key down Tab\n81 key up Tab\n"
+      "150 key down Tab\n151 key up Tab\n";
+  auto f = play("two-tractors", 260, "15,50,73,77,88,92,93,97,150,250", script, "switch");
+  ASSERT_EQ(f.size(), 10u);
+  expectSide(f[15], "A", {true, true, true, true, true, true});
+  expectSide(f[15], "B", {false, false, true, true, false, false});
+  // The press: the view and A's engine at once; A's flags still read running.
+  expectSide(f[50], "A", {false, true, false, true, false, true});
+  expectSide(f[50], "B", {true, false, true, true, true, false});
+  expectSide(f[73], "A", {false, true, false, true, false, true});
+  expectSide(f[77], "A", {false, false, true, true, false, false});
+  expectSide(f[77], "B", {true, false, true, true, true, true});
+  expectSide(f[88], "B", {true, false, true, true, true, true});
+  expectSide(f[92], "B", {true, true, true, true, true, true});
+  expectSide(f[93], "B", {true, true, true, true, true, true});
+  expectSide(f[97], "B", {true, true, false, false, true, true});
+  expectSide(f[150], "A", {true, false, true, true, true, false});
+  expectSide(f[250], "A", {true, true, false, false, true, true});
+  expectSide(f[250], "B", {false, false, true, true, false, false});
+  for (const std::string part : {"Body/Backhoe", "Body/Shovel", "Trailers/trailer_2"}) {
+    const std::string type = part == "Body/Backhoe"  ? "LoaderBack"
+                             : part == "Body/Shovel" ? "Shovel"
+                                                     : "Trailer";
+    EXPECT_FALSE(component(f[97], "Tractor A/" + part, type)["enabled"].get<bool>()) << part;
+    EXPECT_TRUE(component(f[97], "Tractor B/" + part, type)["enabled"].get<bool>()) << part;
+    EXPECT_TRUE(component(f[250], "Tractor A/" + part, type)["enabled"].get<bool>()) << part;
+  }
+}
+
+// The player stops B's engine with its own key, then switches back: B stays off, A runs; the
+// next switch to B starts B again.
+TEST(TrailersE2E, AnEngineStoppedByThePlayerStaysStoppedThroughTheHandOver) {
+  const std::string script =
+      "20 key down E\n21 key up E\n"
+      "50 key down Tab\n51 key up Tab\n"
+      "120 key down E\n121 key up E\n"
+      "150 key down Tab\n151 key up Tab\n"
+      "250 key down Tab\n251 key up Tab\n";
+  auto f = play("two-tractors", 350, "140,240,340", script, "stopped");
+  ASSERT_EQ(f.size(), 3u);
+  expectSide(f[140], "B", {true, true, true, true, true, true});
+  expectSide(f[240], "B", {false, false, true, true, false, false});
+  expectSide(f[240], "A", {true, true, false, false, true, true});
+  expectSide(f[340], "B", {true, true, false, false, true, true});
+  expectSide(f[340], "A", {false, false, true, true, false, false});
+}
+
+}  // namespace

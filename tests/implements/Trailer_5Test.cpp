@@ -1,0 +1,177 @@
+// The multi-function implement: eleven actuators on one shared pair of direction keys, each
+// with its own select key.
+
+#include <array>
+#include <functional>
+
+#include "ImplementsFixture.h"
+#include "implements/Trailer_5.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Node.h"
+
+namespace furrow::test {
+namespace {
+
+constexpr Key kA = Key::UpArrow, kB = Key::DownArrow;
+
+class Implement : public ImplementsTest {
+ protected:
+  // Joints at 10 degrees per second (one a frame) within [-3, 3]; slides at 1 unit per second
+  // (0.1 a frame) between z = 0.5 (forward) and z = -0.5 (rear); the swivel at 90 per second.
+  Implement() {
+    t.gear.rbT = &body;
+    t.gear.centerOffMass = &root;
+    t.Arrow_RotateSpeed = 10;
+    t.Arrow_Rotate_keyA = kA;
+    t.Arrow_Rotate_keyB = kB;
+    t.Arrow_Rotate = &part("Joint 0");
+    t.Arrow_Rotate_1 = &part("Joint 1");
+    t.Arrow_Rotate_2 = &part("Joint 2");
+    t.Arrow_Rotate_4 = &part("Joint 4");
+    t.Arrow_Rotate_5L = &part("Joint 5L");
+    t.Arrow_Rotate_5R = &part("Joint 5R");
+    for (float* lo :
+         {&t.minValue, &t.minValue_1, &t.minValue_2, &t.minValue_4, &t.minValue_5L, &t.minValue_5R})
+      *lo = -3;
+    for (float* hi :
+         {&t.maxValue, &t.maxValue_1, &t.maxValue_2, &t.maxValue_4, &t.maxValue_5L, &t.maxValue_5R})
+      *hi = 3;
+    t.Arrow_Rotate_keyA_B = Key::Alpha1;
+    t.Arrow_Rotate_keyA_B_1 = Key::Alpha2;
+    t.Arrow_Rotate_keyA_B_2 = Key::Alpha3;
+    t.KeyAB_3 = Key::Alpha4;
+    t.Arrow_Rotate_keyA_B_4 = Key::Alpha5;
+    t.Arrow_Rotate_keyA_B_5 = Key::Alpha6;
+    t.key_AB_6 = Key::Alpha7;
+    t.KeyAB_L = Key::Alpha8;
+    t.KeyAB_R = Key::Alpha9;
+    t.KeyAB_L_up = Key::Alpha0;
+    t.KeyAB_R_up = Key::Keypad1;
+    t.targetRot = &part("Swivel");
+    t.SpeedRot = 90;
+    t.speed = 1;
+    t.speed_Laopa = 1;
+    t.target = &slide("Slide 3", t.forwardPos, t.rearPos);
+    t.targetL = &slide("Paw L", t.forwardPosL, t.rearPosL);
+    t.targetR = &slide("Paw R", t.forwardPosR, t.rearPosR);
+    t.targetL_up = &slide("Paw L up", t.forwardPosL_up, t.rearPosL_up);
+    t.targetR_up = &slide("Paw R up", t.forwardPosR_up, t.rearPosR_up);
+  }
+  Node& part(const char* name) {
+    Node& n = node(name, &root);
+    parts.push_back(&n);
+    return n;
+  }
+  Node& slide(const char* name, Vec3& forward, Vec3& rear) {
+    forward = Vec3(0, 0, 0.5f);
+    rear = Vec3(0, 0, -0.5f);
+    return part(name);
+  }
+  // The parts whose local pose differs from the identity, by name.
+  std::vector<std::string> moved() const {
+    std::vector<std::string> out;
+    for (Node* n : parts)
+      if (!sameRotation(n->localRotation(), identityQuat()) || n->localPosition() != Vec3(0))
+        out.push_back(n->name());
+    return out;
+  }
+
+  Node& root = node("Implement");
+  RigidBody& body = root.addComponent<RigidBody>();
+  std::vector<Node*> parts;
+  Trailer_5& t = root.addComponent<Trailer_5>();
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(Implement, EachSelectKeyMovesItsOwnActuatorOnly) {
+  const std::pair<Key, Names> rows[] = {
+      {Key::Alpha1, {"Joint 0"}},   {Key::Alpha2, {"Joint 1"}},
+      {Key::Alpha3, {"Joint 2"}},   {Key::Alpha4, {"Slide 3"}},
+      {Key::Alpha5, {"Joint 4"}},   {Key::Alpha6, {"Joint 5L", "Joint 5R"}},
+      {Key::Alpha7, {"Swivel"}},    {Key::Alpha8, {"Paw L"}},
+      {Key::Alpha9, {"Paw R"}},     {Key::Alpha0, {"Paw L up"}},
+      {Key::Keypad1, {"Paw R up"}},
+  };
+  for (const auto& [select, expected] : rows) {
+    SCOPED_TRACE(testing::Message() << "select key " << static_cast<int>(select));
+    for (Node* n : parts) {
+      n->setLocalPosition(Vec3(0));
+      n->setLocalRotation(identityQuat());
+    }
+    holdFor({kB, select}, 1);  // flags start true: the first step goes forward either way
+    EXPECT_EQ(moved(), expected);
+    holdFor({}, 1);
+  }
+  // A direction key alone or a select key alone moves nothing.
+  for (Node* n : parts) n->setLocalRotation(identityQuat()), n->setLocalPosition(Vec3(0));
+  holdFor({kA}, 2);
+  holdFor({Key::Alpha2, Key::Alpha8}, 2);
+  EXPECT_EQ(moved(), Names{});
+  // Two rows in the same frames (each first steps back once: their last moves were key B's).
+  holdFor({kA, Key::Alpha2, Key::Alpha8}, 3);
+  EXPECT_EQ(moved(), (Names{"Joint 1", "Paw L"}));
+}
+
+TEST_F(Implement, JointsTurnAboutTheirFixedAxesFromZeroAndStopAtTheirLimits) {
+  t.Arrow_Rotate->setLocalEulerAngles(Vec3(30, 40, 0));  // authored off zero: snaps to the joint
+  t.Arrow_Rotate_1->setLocalEulerAngles(Vec3(0, 0, 25));
+  holdFor({kA, Key::Alpha1, Key::Alpha2}, 2);
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_1->localRotation(), fromEuler(2, 0, 0)));
+  holdFor({kA, kB, Key::Alpha1}, 5);  // both direction keys: key A wins; held at the limit
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate->localRotation(), fromEuler(0, 3, 0)));
+  holdFor({kB, Key::Alpha1}, 2);  // reversing: one more step up (held at 3), then down
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
+
+  t.minValue_4 = 1;  // zero outside the limits: the first step lands on the nearer one
+  holdFor({kB, Key::Alpha5}, 1);
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_4->localRotation(), fromEuler(1, 0, 0)));
+}
+
+TEST_F(Implement, TheMirroredHalvesMoveOppositeWaysEachWithinItsOwnLimits) {
+  t.minValue_5R = -1;
+  holdFor({kA, Key::Alpha6}, 3);
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5L->localRotation(), fromEuler(3, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5R->localRotation(), fromEuler(-1, 0, 0)));
+  holdFor({kB, Key::Alpha6}, 3);  // one more step the old way, then back
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5L->localRotation(), fromEuler(1, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5R->localRotation(), fromEuler(1, 0, 0)));
+}
+
+TEST_F(Implement, SlidesReachTheirEndPointsExactlyAndReverseOneStepLate) {
+  Node& s = *t.target;
+  holdFor({kA, Key::Alpha4}, 3);
+  EXPECT_NEAR(s.localPosition().z, 0.3f, 1e-5f);
+  holdFor({kA, Key::Alpha4}, 4);  // 0.7 worth of travel, but it stops on the end point
+  EXPECT_EQ(s.localPosition(), t.forwardPos);
+  holdFor({kB, Key::Alpha4}, 1);  // still heading forward: stays exactly there
+  EXPECT_EQ(s.localPosition(), t.forwardPos);
+  holdFor({kB, Key::Alpha4}, 20);
+  EXPECT_EQ(s.localPosition(), t.rearPos);
+
+  // A node off the line goes straight for the chosen end from where it is.
+  Node& paw = *t.targetL;
+  paw.setLocalPosition(Vec3(0.3f, 0.4f, 0.5f));
+  holdFor({kA, Key::Alpha8}, 1);
+  const Vec3 expected =
+      Vec3(0.3f, 0.4f, 0.5f) + glm::normalize(t.forwardPosL - Vec3(0.3f, 0.4f, 0.5f)) * 0.1f;
+  EXPECT_NEAR(glm::length(paw.localPosition() - expected), 0, 1e-5f);
+  holdFor({kA, Key::Alpha8}, 10);
+  EXPECT_EQ(paw.localPosition(), t.forwardPosL);
+}
+
+TEST_F(Implement, TheSwivelTurnsAboutItsOwnUpWithoutLimit) {
+  Node& s = *t.targetRot;
+  const Quat authored = fromEuler(20, 0, 10);
+  s.setLocalRotation(authored);
+  holdFor({kA, Key::Alpha7}, 10);  // 9 degrees a frame
+  EXPECT_TRUE(sameRotation(s.localRotation(), authored * angleAxis(90, Vec3(0, 1, 0))));
+  holdFor({kA, Key::Alpha7}, 30);  // a full turn and on
+  EXPECT_TRUE(sameRotation(s.localRotation(), authored));
+  holdFor({kB, Key::Alpha7}, 5);  // no flag: key B turns back at once
+  EXPECT_TRUE(sameRotation(s.localRotation(), authored * angleAxis(-45, Vec3(0, 1, 0))));
+}
+
+}  // namespace
+}  // namespace furrow::test

@@ -1,0 +1,116 @@
+// Throttle, steering and brake on the wheel colliders, the brake release carried to exactly one
+// physics step, the visible wheels and the Lable switch.
+
+#include "TractorRig.h"
+
+using namespace furrow;
+
+namespace {
+
+class DriveTest : public test::TractorRig {};
+
+TEST_F(DriveTest, EngineOffGivesNoTorqueNorSteerButTheBrakeStillBrakes) {
+  axis(Axis::Vertical, 1);
+  axis(Axis::Horizontal, 1);
+  hold(Key::LeftShift);
+  run(2);
+  for (WheelCollider* w : rig.rear) {
+    EXPECT_EQ(w->motorTorque, 0);
+    EXPECT_EQ(w->brakeTorque, 3000);
+  }
+  for (WheelCollider* w : rig.front) EXPECT_EQ(w->steerAngle, 0);
+  EXPECT_TRUE(shown(t->Brake_Tractor));
+  EXPECT_FLOAT_EQ(rig.body->drag, 0.6f);
+  EXPECT_EQ(t->throttle(), 1);
+  EXPECT_GT(t->audioSourceCar->pitch(), 1.0f) << "the pitch rises under throttle anyway";
+}
+
+TEST_F(DriveTest, RunningEngineDrivesTheRearAndSteersTheFrontEvenWhileBraking) {
+  startEngine();
+  axis(Axis::Vertical, 0.5f);
+  axis(Axis::Horizontal, -1);
+  hold(Key::LeftShift);
+  run(1);
+  for (WheelCollider* w : rig.rear) {
+    EXPECT_FLOAT_EQ(w->motorTorque, 490);
+    EXPECT_EQ(w->brakeTorque, 3000);
+  }
+  for (WheelCollider* w : rig.front) {
+    EXPECT_FLOAT_EQ(w->steerAngle, -30);
+    EXPECT_EQ(w->motorTorque, 0);
+  }
+}
+
+// A release in a frame without a physics step reaches the next step; a frame with two steps
+// sees it once (the drag the second step leaves is what the first set).
+TEST_F(DriveTest, BrakeReleaseReachesExactlyOnePhysicsStep) {
+  hold(Key::LeftShift);
+  run(2);
+  letGo(Key::LeftShift);
+  run(1, 0.005f);  // too short for a physics step
+  EXPECT_TRUE(shown(t->Brake_Tractor));
+  run(1, 0.02f);
+  EXPECT_FALSE(shown(t->Brake_Tractor));
+  EXPECT_FLOAT_EQ(rig.body->drag, 0.05f);
+
+  hold(Key::LeftShift);
+  run(2);
+  letGo(Key::LeftShift);
+  run(1, 0.04f);  // two physics steps
+  EXPECT_FALSE(shown(t->Brake_Tractor));
+  rig.body->drag = 7;  // a later step must not release again
+  run(1);
+  EXPECT_EQ(rig.body->drag, 7);
+}
+
+TEST_F(DriveTest, FrontWheelsSitOnTheGroundAndHangWhenLifted) {
+  run(10);
+  const WheelData& fl = t->frontWheels()[0];
+  WheelHit hit;
+  ASSERT_TRUE(fl.col->getGroundHit(hit));
+  const float above = glm::dot(fl.wheelTransform->position() - hit.point, body->up());
+  EXPECT_NEAR(above, 0.45f, 1e-3f);
+  // Lifted off the ground, the wheel drops to wheelOffset below its authored height at once.
+  body->setPosition(Vec3(0, 5, 0));
+  rig.body->setVelocity(Vec3(0, 0, 0));
+  run(2);
+  EXPECT_FALSE(fl.col->isGrounded());
+  EXPECT_FLOAT_EQ(fl.wheelTransform->localPosition().y, -0.32f - 0.1f);
+}
+
+TEST_F(DriveTest, WheelsSpinBackwardsWrapBelow360) {
+  startEngine();
+  axis(Axis::Vertical, -1);
+  seconds(1);
+  for (const WheelData& w : t->rearWheels()) {
+    EXPECT_GE(w.rotation, 0);
+    EXPECT_LT(w.rotation, 360);
+    EXPECT_LT(w.col->rpm(), 0);
+  }
+}
+
+TEST_F(DriveTest, LableRidesKinematicWhileMovingAndKeepsItsSettingAtRest) {
+  Node& lable = child("Lable", body, Vec3(0, 1.3f, 0));
+  t->Lable = &lable.addComponent<RigidBody>();
+  t->Lable->isKinematic = true;
+  run(1);
+  rig.body->setVelocity(Vec3(0, 0, 0));
+  t->Lable->isKinematic = false;
+  startEngine();
+  axis(Axis::Vertical, 1);
+  seconds(1);
+  EXPECT_TRUE(t->Lable->isKinematic);
+}
+
+TEST_F(DriveTest, NoFrontWheelsMeansNoSteeringAndNothingElseBreaks) {
+  t->WColForward.clear();
+  t->wheelsF.clear();
+  startEngine();
+  axis(Axis::Vertical, 1);
+  axis(Axis::Horizontal, 1);
+  seconds(1);
+  EXPECT_TRUE(t->frontWheels().empty());
+  EXPECT_GT(glm::dot(rig.body->velocity(), body->forward()), 0.1f);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Fitting front implements, the control mode, the loader tools with their contact flags and
+// the pick-up key, the backhoe and the trailers, the panel.
+
+#include "TractorRig.h"
+
+using namespace furrow;
+
+namespace {
+
+class ImplementsTest : public test::TractorRig {};
+
+TEST_F(ImplementsTest, FrontImplementsAreLockedByTheEngineExceptTheShovel) {
+  run(1);
+  t->LoaderCap();
+  t->LiftForBack();
+  t->PanelONCapture();
+  EXPECT_TRUE(t->Loader_ON);
+  EXPECT_TRUE(t->Lift_ON);
+  EXPECT_TRUE(t->BottonControl);
+  t->ShovelOn();
+  EXPECT_FALSE(t->Shovel_pro);
+  EXPECT_TRUE(t->Shovel_obj->activeSelf());
+  EXPECT_FALSE(t->LodBack->enabled());
+  EXPECT_TRUE(t->c) << "the shovel never changes the control mode";
+  startEngine();
+  t->LoaderCap();
+  EXPECT_TRUE(t->Loader_ON) << "another front implement is fitted";
+}
+
+TEST_F(ImplementsTest, FittingAndRemovingTheLoaderRoutesControlAndSwitchesTheBackhoe) {
+  startEngine();
+  t->LoaderCap();
+  EXPECT_TRUE(t->Loader->activeSelf());
+  EXPECT_FALSE(t->DetalLoader->activeSelf());
+  EXPECT_TRUE(shown(t->Loader_Back));
+  EXPECT_FALSE(shown(t->Back_Capture));
+  EXPECT_FALSE(t->LodBack->enabled());
+  EXPECT_FALSE(t->c);
+  t->LiftForBack();
+  EXPECT_TRUE(t->Lift_ON) << "only one front implement at a time";
+  t->LoaderCap();
+  EXPECT_FALSE(t->Loader->activeSelf());
+  EXPECT_TRUE(shown(t->Back_Capture));
+  EXPECT_TRUE(t->LodBack->enabled());
+  EXPECT_TRUE(t->c);
+}
+
+TEST_F(ImplementsTest, ControlModeKeyAlternatesAndOnlyFlipsWithNothingFitted) {
+  startEngine();
+  press(Key::V);  // nothing fitted: hands to the rear (already there), flips the direction
+  run(1);
+  EXPECT_FALSE(t->keyCap_p);
+  t->LoaderCap();
+  press(Key::V);  // hands control to the front, which it already has
+  run(1);
+  EXPECT_FALSE(t->c);
+  EXPECT_TRUE(shown(t->Loader_Back));
+  press(Key::V);
+  run(1);
+  EXPECT_TRUE(t->c);
+  EXPECT_TRUE(shown(t->Back_Loader));
+  EXPECT_FALSE(shown(t->Loader_Back));
+  EXPECT_TRUE(t->LodBack->enabled());
+}
+
+TEST_F(ImplementsTest, ControlModeKeySwitchesTheShovelComponent) {
+  run(1);
+  t->ShovelOn();
+  press(Key::V);  // to the rear
+  run(1);
+  EXPECT_FALSE(shovel->enabled());
+  EXPECT_TRUE(shown(t->Back_For_Lift));
+  press(Key::V);
+  run(1);
+  EXPECT_TRUE(shovel->enabled());
+  EXPECT_TRUE(t->c);
+}
+
+TEST_F(ImplementsTest, ContactCountsOnlyWithTheLoaderFittedAndFrontControl) {
+  startEngine();
+  touch(t->Bucket_Loader);
+  EXPECT_FALSE(t->Naves_A);
+  t->LoaderCap();
+  touch(t->Bucket_Loader);
+  EXPECT_TRUE(t->Naves_A);
+  EXPECT_TRUE(shown(t->OnTriggerLoader));
+  letGoOf(t->Bucket_Loader);
+  EXPECT_FALSE(t->Naves_A);
+  EXPECT_FALSE(shown(t->OnTriggerLoader));
+  Node& other = scene().createNode("bucket loader");  // names match exactly
+  touch(&other);
+  EXPECT_FALSE(t->Naves_A);
+}
+
+TEST_F(ImplementsTest, ToolKeyMountsATouchedToolAndPutsItDownWithABodyOfItsMass) {
+  startEngine();
+  t->LoaderCap();
+  press(Key::F);
+  run(2);
+  EXPECT_TRUE(t->BucketLoader_pro) << "no contact, nothing mounted: nothing happens";
+  touch(t->Bucket_Loader);
+  press(Key::F);
+  run(2);
+  EXPECT_FALSE(t->BucketLoader_pro);
+  EXPECT_EQ(t->Bucket_Loader->parent(), t->PointLoaderEnter);
+  EXPECT_EQ(t->Bucket_Loader->getComponent<RigidBody>(), nullptr);
+  EXPECT_LT(glm::length(t->Bucket_Loader->position() - t->PointLoaderEnter->position()), 1e-4f);
+  const Quat carried = t->Bucket_Loader->rotation();
+  press(Key::F);
+  run(1);
+  EXPECT_TRUE(t->BucketLoader_pro);
+  EXPECT_EQ(t->Bucket_Loader->parent(), nullptr);
+  ASSERT_NE(t->Bucket_Loader->getComponent<RigidBody>(), nullptr);
+  EXPECT_EQ(t->Bucket_Loader->getComponent<RigidBody>()->mass, Tractor_01::kBucketMass);
+  EXPECT_LT(angleBetween(t->Bucket_Loader->rotation(), carried), 0.01f);
+}
+
+TEST_F(ImplementsTest, OnePressPutsTheMountedToolDownAndMountsTheTouchedOnes) {
+  startEngine();
+  t->LoaderCap();
+  touch(t->Bucket_Loader);
+  press(Key::F);
+  run(2);
+  touch(t->Forklift_Forks);
+  touch(t->Forks_for_loader);
+  press(Key::F);
+  run(2);
+  EXPECT_TRUE(t->BucketLoader_pro);
+  EXPECT_FALSE(t->ForkliftForks_pro);
+  EXPECT_FALSE(t->Forks_pro);
+  EXPECT_TRUE(t->Arrow_RotC) << "the forks for the loader enable the tilt";
+  press(Key::F);
+  run(2);
+  EXPECT_FALSE(t->Arrow_RotC);
+  EXPECT_EQ(t->Forks_for_loader->getComponent<RigidBody>()->mass, Tractor_01::kForksMass);
+}
+
+// A press in a frame without a physics step is carried to the next one; a frame with two steps
+// mounts the tool once instead of mounting and dropping it.
+TEST_F(ImplementsTest, ToolKeyReachesExactlyOnePhysicsStep) {
+  startEngine();
+  t->LoaderCap();
+  touch(t->Bucket_Loader);
+  press(Key::F);
+  run(1, 0.005f);
+  EXPECT_TRUE(t->BucketLoader_pro);
+  run(1);
+  EXPECT_FALSE(t->BucketLoader_pro);
+  press(Key::F);
+  run(1, 0.04f);
+  EXPECT_TRUE(t->BucketLoader_pro);
+  run(2);
+  EXPECT_TRUE(t->BucketLoader_pro);
+}
+
+TEST_F(ImplementsTest, OneTrailerAtATimeAndNoneWhileTheBackhoeIsShown) {
+  run(1);
+  t->OnTrailer_1();
+  EXPECT_TRUE(t->Trailer_1->activeSelf());
+  t->OnTrailer_2();
+  EXPECT_FALSE(t->Trailer_2->activeSelf());
+  t->LoaderBack_B();
+  EXPECT_TRUE(t->Loader_Back_B->activeSelf()) << "the backhoe does not look at the trailers";
+  EXPECT_FALSE(t->my_object->activeSelf());
+  t->OnTrailer_1();
+  EXPECT_FALSE(t->Trailer_1->activeSelf()) << "a shown trailer can always be hidden";
+  t->OnTrailer_2();
+  EXPECT_FALSE(t->Trailer_2->activeSelf());
+  t->LoaderBack_B();
+  t->OnTrailer_2();
+  EXPECT_TRUE(t->Trailer_2->activeSelf());
+}
+
+TEST_F(ImplementsTest, ATrailerIsShownBehindTheTractorWhereverItDrove) {
+  startEngine();
+  axis(Axis::Vertical, 1);
+  seconds(2);
+  axis(Axis::Vertical, 0);
+  run(1);
+  t->OnTrailer_1();
+  const Vec3 behind = body->transformPoint(Vec3(0, 0.5f - 0.77f, -4.2f));
+  EXPECT_LT(glm::length(t->Trailer_1->position() - behind), 0.05f);
+}
+
+TEST_F(ImplementsTest, PanelShowsAndHidesItsNineButtons) {
+  startEngine();
+  t->PanelONCapture();
+  EXPECT_TRUE(shown(t->KeyButtonON));
+  EXPECT_TRUE(shown(t->Loader_Back_2));
+  EXPECT_FALSE(t->BottonControl);
+  t->PanelONCapture();
+  EXPECT_FALSE(shown(t->Trailer_3Im));
+  EXPECT_TRUE(t->BottonControl);
+}
+
+}  // namespace

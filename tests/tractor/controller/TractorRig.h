@@ -1,0 +1,220 @@
+#pragma once
+// A tractor built in code for the controller's tests: the tuned physics rig on flat ground with a
+// Tractor_01 on its body, an engine audio source, the dashboard images, the lifts, the loader and
+// its tools, the backhoe and two trailers as plain nodes. Frames run at one physics step each
+// unless a test asks for another frame time; keys and axes are scripted per frame.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "implements/LoaderBack.h"
+#include "implements/Shovel.h"
+#include "platform/loop/Engine.h"
+#include "platform/media/audio/AudioClip.h"
+#include "platform/media/ui/Canvas.h"
+#include "platform/scene/Registry.h"
+#include "tests/platform/physics/PhysicsRigs.h"
+#include "tractor/Tractor_01.h"
+
+namespace furrow::test {
+
+class ScriptedKeys : public InputBackend {
+ public:
+  void poll(uint64_t frame, InputEvents& out) override {
+    auto it = frames_.find(frame);
+    if (it != frames_.end()) out = it->second;
+  }
+  InputEvents& at(uint64_t frame) { return frames_[frame]; }
+
+ private:
+  std::map<uint64_t, InputEvents> frames_;
+};
+
+class TractorRig : public ::testing::Test {
+ protected:
+  static constexpr float kStep = 0.02f;
+
+  TractorRig() {
+    engine.input().setBackend(&keys);
+    rigs::makeGround(scene());
+    rig = rigs::makeTractor(scene(), Vec3(0, 0.77f, 0));
+    body = rig.root;
+    t = &body->addComponent<Tractor_01>();
+    t->rg = rig.body;
+    t->COM = &child("COM", body, Vec3(0, 0.3f, -0.1f));
+    t->WColForward = rig.front;
+    t->WColBack = rig.rear;
+    Node& wheelGroup = child("Wheels", body);
+    t->wheelsF = {&child("Wheel FL", &wheelGroup, Vec3(-0.8f, -0.32f, 1.3f)),
+                  &child("Wheel FR", &wheelGroup, Vec3(0.8f, -0.32f, 1.3f))};
+    t->wheelsB = {&child("Wheel RL", &wheelGroup, Vec3(-0.85f, -0.07f, -1.1f)),
+                  &child("Wheel RR", &wheelGroup, Vec3(0.85f, -0.07f, -1.1f))};
+    t->wheelRadius = 0.45f;
+    t->maxBrake = 3000;
+    t->BraceTra = 0.6f;
+    t->BraceTraUp = 0.05f;
+    t->audioSourceCar = &body->addComponent<AudioSource>();
+    t->audioSourceCar->setClip(&loopClip);
+    t->start_DV = &startClip;
+    t->stop_DV = &stopClip;
+    t->minPitch = 0.8f;
+    t->maxPitch = 1.6f;
+    t->pitchUP = 1.3f;
+    t->startTractor = Key::E;
+    t->Power_increase = Key::B;
+    t->key_Lift = Key::L;
+    t->keyCapture = Key::V;
+    t->KeyAttachCapture = Key::F;
+    buildDashboard();
+    buildHydraulics();
+    buildImplements();
+  }
+
+  Scene& scene() { return engine.scene(); }
+  Node& child(const char* name, Node* parent, Vec3 at = Vec3(0, 0, 0)) {
+    Node& n = scene().createNode(name, parent);
+    n.setLocalPosition(at);
+    return n;
+  }
+  Image* image(const char* name, bool shown = false) {
+    Node& n = child(name, canvas);
+    n.addComponent<Image>();
+    n.setActive(shown);
+    return n.getComponent<Image>();
+  }
+  static bool shown(const Image* im) { return im->node().activeSelf(); }
+
+  void buildDashboard() {
+    canvas = &scene().createNode("Cockpit");
+    canvas->addComponent<Canvas>();
+    t->startDV = image("Engine");
+    t->Power_increase_IM = image("Boost");
+    t->Brake_Tractor = image("Brake");
+    t->Strelca_A = image("Needle A", true);
+    t->Strelca_B = image("Needle B", true);
+    t->angle_S_3 = -60;
+    t->angle_S_4 = 45;
+    t->Loader_Back = image("Loader Front");
+    t->Back_Loader = image("Loader Rear");
+    t->For_Back_Lift = image("Lift Front");
+    t->Back_For_Lift = image("Lift Rear");
+    t->Back_Capture = image("Nothing Fitted", true);
+    t->OnTriggerLoader = image("Pick Up");
+    Image** panel[] = {&t->KeyButtonON, &t->LoaderButton, &t->LiftFor_Botton,
+                       &t->Shovel_Im,   &t->Trailer_1Im,  &t->Trailer_2Im,
+                       &t->Trailer_3Im, &t->Trailer_4Im,  &t->Loader_Back_2};
+    for (Image** slot : panel) *slot = image("Panel Button");
+  }
+
+  void buildHydraulics() {
+    t->my_object = &child("Lower Links", body, Vec3(0, 0, -1.7f));
+    t->my_object2 = &child("Top Link", body, Vec3(0, 0.4f, -1.7f));
+    t->angelFB_A = 25;
+    t->angelFB_B = 15;
+    t->my_object_For = &child("Front Lift Arm", body, Vec3(0, 0, 1.8f));
+    t->angelFB_For = 25;
+    Node& loader = child("Loader", body);
+    loader.setActive(false);
+    t->Loader = &loader;
+    t->arm = &child("Arm", &loader, Vec3(0, 0.7f, 0.8f));
+    t->arm->setLocalEulerAngles(Vec3(30, 0, 0));
+    t->plate = &child("Plate", t->arm, Vec3(0, 0, 2.2f));
+    t->plate->setLocalEulerAngles(Vec3(10, 0, 0));
+    t->armSpeed = 25;
+    t->plateSpeed = 30;
+    t->minArmAngle = -45;
+    t->maxArmAngle = 35;
+    t->minPlateAngle = 0;
+    t->maxPlateAngle = 40;
+    t->KeyAB1 = Key::Z;
+    t->KeyFOR1 = Key::U;
+    t->KeyBAK1 = Key::J;
+    t->KeyAB2 = Key::X;
+    t->KeyFOR2 = Key::U;
+    t->KeyBAK2 = Key::J;
+    t->Arrow_Rotate = &child("Fork Tilt", t->plate);
+    t->Arrow_RotateSpeed = 30;
+    t->minValue = 0;
+    t->maxValue = 40;
+    t->Arrow_Rotate_keyA = Key::U;
+    t->Arrow_Rotate_keyB = Key::J;
+    t->Arrow_Rotate_keyA_B = Key::C;
+    t->PointLoaderEnter = &child("Point Loader Enter", t->plate, Vec3(0, 0, 0.5f));
+    t->PointLoaderExit = &child("Point Loader Exit", body, Vec3(0, 0.1f, 3.8f));
+  }
+
+  Node& tool(const char* name, Vec3 at) {
+    Node& n = scene().createNode(name);
+    n.setLocalPosition(at);
+    n.addComponent<BoxCollider>().size = Vec3(1.2f, 0.4f, 0.8f);
+    n.addComponent<RigidBody>().mass = 50;
+    return n;
+  }
+
+  void buildImplements() {
+    t->DetalLoader = &child("Loader Brackets", body);
+    t->LiftFor = &child("Front Lift", body);
+    t->LiftFor->setActive(false);
+    t->Detali_LiftFor = &child("Front Bracket", body);
+    t->Shovel_obj = &child("Shovel", body);
+    shovel = &t->Shovel_obj->addComponent<Shovel>();
+    t->Shovel_obj->setActive(false);
+    Node& backhoe = child("Backhoe", body);
+    backhoe.setActive(false);
+    t->Loader_Back_B = &backhoe;
+    t->LodBack = &backhoe.addComponent<LoaderBack>();
+    t->Detali_Lift_Back0 = t->my_object;
+    t->Detali_Lift_Back1 = t->my_object2;
+    t->Detali_Lift_Back2 = &child("Drawbar", body);
+    t->Bucket_Loader = &tool("Bucket Loader", Vec3(0, 0.2f, 8));
+    t->Forklift_Forks = &tool("Forklift Forks", Vec3(-4, 0.2f, 8));
+    t->Forks_for_loader = &tool("Forks for loader", Vec3(4, 0.2f, 8));
+    Node& trailers = scene().createNode("Trailers");
+    Node* list[] = {&child("Trailer 1", &trailers, Vec3(0, 0.5f, -4.2f)),
+                    &child("Trailer 2", &trailers, Vec3(0, 0.5f, -4.2f)),
+                    &child("Trailer 3", &trailers), &child("Trailer 4", &trailers)};
+    for (Node* n : list) n->setActive(false);
+    t->Trailer_1 = list[0];
+    t->Trailer_2 = list[1];
+    t->Trailer_3 = list[2];
+    t->Trailer_4 = list[3];
+  }
+
+  // Frame `engine.frame() + 1` is the next frame to run.
+  InputEvents& next(int ahead = 1) { return keys.at(engine.frame() + ahead); }
+  void press(Key k) {
+    next().keys.push_back({k, true});
+    next(2).keys.push_back({k, false});
+  }
+  void hold(Key k) { next().keys.push_back({k, true}); }
+  void letGo(Key k) { next().keys.push_back({k, false}); }
+  void axis(Axis a, float v) { next().axes.push_back({a, v}); }
+  void run(int frames, float dt = kStep) {
+    for (int i = 0; i < frames; ++i) engine.runFrame(dt);
+  }
+  void seconds(float s) { run(static_cast<int>(s / kStep + 0.5f)); }
+  // Starts the engine with its key and waits for the drive.
+  void startEngine() {
+    press(Key::E);
+    run(1);
+    seconds(0.8f);
+  }
+  void touch(Node* n) { t->onCollisionEnter(Contact{n, nullptr}); }
+  void letGoOf(Node* n) { t->onCollisionExit(Contact{n, nullptr}); }
+
+  ComponentRegistry registry;
+  Engine engine{registry};
+  ScriptedKeys keys;
+  AudioClip loopClip{"engine_loop", 2.0f};
+  AudioClip startClip{"engine_start", 1.0f};
+  AudioClip stopClip{"engine_stop", 1.0f};
+  rigs::Rig rig;
+  Node* body = nullptr;
+  Node* canvas = nullptr;
+  Tractor_01* t = nullptr;
+  Shovel* shovel = nullptr;
+};
+
+}  // namespace furrow::test

@@ -1,0 +1,272 @@
+// Implements: the front implement fitted (loader, front lift or shovel, at most one), the control
+// mode that routes the hydraulic keys front or rear, the three loader tools picked up and put
+// down, the backhoe and the four trailers shown behind the tractor, and the implement panel.
+// Fitting shows the implement and hides what stands in its place; it never changes the body's
+// mass, drag or centre of mass.
+
+#include "implements/LoaderBack.h"
+#include "implements/Shovel.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "tractor/TractorShow.h"
+#include "tractor/Tractor_01.h"
+
+namespace furrow {
+
+using tractor::isShown;
+using tractor::setActive;
+using tractor::setShown;
+
+void Tractor_01::setBackhoe(bool on) {
+  if (LodBack) LodBack->setEnabled(on);
+}
+
+void Tractor_01::setShovelControl(bool on) {
+  if (!Shovel_obj) return;
+  if (Shovel* shovel = Shovel_obj->getComponent<Shovel>()) shovel->setEnabled(on);
+}
+
+void Tractor_01::LoaderCap() {
+  if (startT) return;
+  if (Loader_ON && Lift_ON && Shovel_pro) {
+    setActive(Loader, true);
+    setActive(DetalLoader, false);
+    setShown(Back_Capture, false);
+    setShown(Loader_Back, true);
+    setBackhoe(false);
+    c = false;
+    Loader_ON = false;
+  } else if (!Loader_ON) {
+    setActive(Loader, false);
+    setActive(DetalLoader, true);
+    setShown(Back_Capture, true);
+    setShown(Loader_Back, false);
+    setShown(Back_Loader, false);
+    Loader_ON = true;
+    setBackhoe(true);
+    c = true;
+  }
+}
+
+void Tractor_01::LiftForBack() {
+  if (startT) return;
+  if (Lift_ON && Loader_ON && Shovel_pro) {
+    setActive(LiftFor, true);
+    setActive(Detali_LiftFor, false);
+    setShown(Back_Capture, false);
+    setShown(For_Back_Lift, true);
+    setBackhoe(false);
+    c = false;
+    Lift_ON = false;
+  } else if (!Lift_ON) {
+    setActive(LiftFor, false);
+    setActive(Detali_LiftFor, true);
+    setShown(Back_Capture, true);
+    setShown(For_Back_Lift, false);
+    setShown(Back_For_Lift, false);
+    setBackhoe(true);
+    c = true;
+    Lift_ON = true;
+  }
+}
+
+// The shovel works its own joint with its own keys, so fitting it leaves the control mode alone.
+void Tractor_01::ShovelOn() {
+  if (!Shovel_pro) {
+    setActive(Shovel_obj, false);
+    setActive(Detali_LiftFor, true);
+    setShown(Back_Capture, true);
+    setShown(For_Back_Lift, false);
+    setShown(Back_For_Lift, false);
+    Shovel_pro = true;
+    setBackhoe(true);
+  } else if (Lift_ON && Loader_ON) {
+    setActive(Shovel_obj, true);
+    setActive(Detali_LiftFor, false);
+    setShown(Back_Capture, false);
+    setShown(For_Back_Lift, true);
+    setBackhoe(false);
+    Shovel_pro = false;
+  }
+}
+
+// Each press hands control the other way; with nothing fitted it only flips the direction.
+void Tractor_01::controlModeKey() {
+  if (!scene().input().getKeyDown(keyCapture)) return;
+  const bool toRear = keyCap_p;
+  if (!Loader_ON) {
+    setShown(Loader_Back, !toRear);
+    setShown(Back_Loader, toRear);
+    setBackhoe(toRear);
+    c = toRear;
+  }
+  if (!Lift_ON) {
+    setShown(For_Back_Lift, !toRear);
+    setShown(Back_For_Lift, toRear);
+    setBackhoe(toRear);
+    c = toRear;
+  }
+  if (!Shovel_pro) {
+    setShown(For_Back_Lift, !toRear);
+    setShown(Back_For_Lift, toRear);
+    setBackhoe(toRear);
+    setShovelControl(!toRear);
+  }
+  keyCap_p = !toRear;
+}
+
+// Only a loose tool touched while the loader is fitted with front control can be picked up.
+void Tractor_01::onCollisionEnter(const Contact& contact) {
+  if (!contact.other) return;
+  const std::string& name = contact.other->name();
+  const bool loaderReady = isShown(Loader_Back);
+  if (name == "Bucket Loader" && BucketLoader_pro && loaderReady) {
+    setShown(OnTriggerLoader, true);
+    Naves_A = true;
+  }
+  if (name == "Forklift Forks" && ForkliftForks_pro && loaderReady) {
+    setShown(OnTriggerLoader, true);
+    Naves_B = true;
+  }
+  if (name == "Forks for loader" && Forks_pro && loaderReady) {
+    setShown(OnTriggerLoader, true);
+    Naves_C = true;
+  }
+}
+
+void Tractor_01::onCollisionExit(const Contact& contact) {
+  if (!contact.other) return;
+  const std::string& name = contact.other->name();
+  if (name == "Bucket Loader") {
+    setShown(OnTriggerLoader, false);
+    Naves_A = false;
+  }
+  if (name == "Forklift Forks") {
+    setShown(OnTriggerLoader, false);
+    Naves_B = false;
+  }
+  if (name == "Forks for loader") {
+    setShown(OnTriggerLoader, false);
+    Naves_C = false;
+  }
+}
+
+void Tractor_01::toolKey() {
+  if (!takeLatched(scene().input().getKeyDown(KeyAttachCapture), toolKeyPending, toolKeySeenFrame))
+    return;
+  ForkliftForksLoader();
+  BucketLoader();
+  Forks();
+}
+
+// A mounted tool hangs on PointLoaderEnter as part of the tractor's body (its own body goes);
+// a tool put down at PointLoaderExit is a loose physics object again with a body of its own.
+void Tractor_01::toggleTool(Node* tool, bool& loose, bool& touching, float mass) {
+  if (!tool) return;
+  if (loose) {
+    if (!touching || !PointLoaderEnter) return;
+    const Vec3 position = PointLoaderEnter->position();
+    const Quat rotation = PointLoaderEnter->rotation();
+    tool->setParent(PointLoaderEnter);
+    tool->setPosition(position);
+    tool->setRotation(rotation);
+    loose = false;
+    if (RigidBody* body = tool->getComponent<RigidBody>()) {
+      body->setEnabled(false);  // out of the world now, gone at the end of the frame
+      scene().destroy(*body);
+    }
+    setShown(OnTriggerLoader, false);
+    touching = false;
+  } else {
+    const Vec3 position = PointLoaderExit ? PointLoaderExit->position() : tool->position();
+    const Quat rotation = tool->rotation();
+    tool->setParent(nullptr);
+    tool->setPosition(position);
+    tool->setRotation(rotation);
+    loose = true;
+    tool->addComponent<RigidBody>().mass = mass;
+  }
+}
+
+void Tractor_01::BucketLoader() {
+  toggleTool(Bucket_Loader, BucketLoader_pro, Naves_A, kBucketMass);
+}
+
+void Tractor_01::ForkliftForksLoader() {
+  toggleTool(Forklift_Forks, ForkliftForks_pro, Naves_B, kForkliftForksMass);
+}
+
+// The forks for the loader carry the tilt joint: it works while they are mounted.
+void Tractor_01::Forks() {
+  const bool wasLoose = Forks_pro;
+  toggleTool(Forks_for_loader, Forks_pro, Naves_C, kForksMass);
+  if (wasLoose != Forks_pro) Arrow_RotC = !Forks_pro;
+}
+
+void Tractor_01::LoaderBack_B() {
+  const bool show = Load_A;
+  setActive(Loader_Back_B, show);
+  setActive(Detali_Lift_Back0, !show);
+  setActive(Detali_Lift_Back1, !show);
+  setActive(Detali_Lift_Back2, !show);
+  Load_A = !show;
+}
+
+// Remember where each trailer stands behind the body, so that showing one later puts it there
+// wherever the tractor has driven to, and the hitch couples at its pin.
+void Tractor_01::rememberTrailerPlaces() {
+  Node* trailers[4] = {Trailer_1, Trailer_2, Trailer_3, Trailer_4};
+  const Node* body = rg ? &rg->node() : &node();
+  const Quat inverse = glm::inverse(body->rotation());
+  for (int i = 0; i < 4; ++i) {
+    trailerPlaces[i].known = trailers[i] != nullptr;
+    if (!trailers[i]) continue;
+    trailerPlaces[i].position = body->inverseTransformPoint(trailers[i]->position());
+    trailerPlaces[i].rotation = inverse * trailers[i]->rotation();
+  }
+}
+
+void Tractor_01::showTrailer(Node* trailer, bool& notShown, int index) {
+  if (!trailer) return;
+  if (notShown) {
+    if (!(Trailer_ABC && Load_A)) return;
+    const TrailerPlace& place = trailerPlaces[index];
+    if (place.known) {
+      const Node* body = rg ? &rg->node() : &node();
+      trailer->setPosition(body->transformPoint(place.position));
+      trailer->setRotation(body->rotation() * place.rotation);
+    }
+    trailer->setActive(true);
+    notShown = false;
+    Trailer_ABC = false;
+  } else if (!Trailer_ABC) {
+    trailer->setActive(false);
+    notShown = true;
+    Trailer_ABC = true;
+  }
+}
+
+void Tractor_01::OnTrailer_1() {
+  showTrailer(Trailer_1, trailer_1CON, 0);
+}
+void Tractor_01::OnTrailer_2() {
+  showTrailer(Trailer_2, trailer_2CON, 1);
+}
+void Tractor_01::OnTrailer_3() {
+  showTrailer(Trailer_3, trailer_3CON, 2);
+}
+void Tractor_01::OnTrailer_4() {
+  showTrailer(Trailer_4, trailer_4CON, 3);
+}
+
+void Tractor_01::PanelONCapture() {
+  if (startT) return;
+  const bool show = BottonControl;
+  for (Image* image : {KeyButtonON, LoaderButton, LiftFor_Botton, Shovel_Im, Trailer_1Im,
+                       Trailer_2Im, Trailer_3Im, Trailer_4Im, Loader_Back_2})
+    setShown(image, show);
+  BottonControl = !show;
+}
+
+}  // namespace furrow

@@ -1,0 +1,103 @@
+#include "tractor/Tractor_01.h"
+
+#include "platform/input/Input.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "tractor/TractorShow.h"
+
+namespace furrow {
+
+WheelData Tractor_01::SetupWheels(Node* wheel, WheelCollider* col) {
+  WheelData w;
+  w.wheelTransform = wheel;
+  w.col = col;
+  w.wheelStartPos = wheel ? wheel->localPosition() : Vec3(0, 0, 0);
+  w.rotation = 0;
+  return w;
+}
+
+// The rear records are built the same way; only UpdateWheels treats them differently.
+WheelData Tractor_01::SetupWheelsBack(Node* wheelBack, WheelCollider* colBack) {
+  return SetupWheels(wheelBack, colBack);
+}
+
+// Extra visible wheels are ignored; a collider without its visible wheel still drives.
+void Tractor_01::buildWheelRecords() {
+  wheels.clear();
+  wheels.reserve(WColForward.size());
+  for (size_t i = 0; i < WColForward.size(); ++i)
+    wheels.push_back(SetupWheels(i < wheelsF.size() ? wheelsF[i] : nullptr, WColForward[i]));
+  wheelsBack.clear();
+  wheelsBack.reserve(WColBack.size());
+  for (size_t i = 0; i < WColBack.size(); ++i)
+    wheelsBack.push_back(SetupWheelsBack(i < wheelsB.size() ? wheelsB[i] : nullptr, WColBack[i]));
+}
+
+void Tractor_01::start() {
+  setPitch(startPitch);
+  // The tractor neither steers nor pulls until the engine runs.
+  maxSteer = 0;
+  maxAccel = 0;
+  if (rg && COM) rg->centerOfMass = COM->localPosition();
+  buildWheelRecords();
+  rearArm().start();
+  rearLink().start();
+  needleA().start();
+  needleB().start();
+  frontLift().start();
+  if (arm) armRot = arm->localEulerAngles();
+  if (plate) plateRot = plate->localEulerAngles();
+  forkTilt().initFromNode();
+  rememberTrailerPlaces();
+}
+
+void Tractor_01::frameStep() {
+  engineKey();
+  liftKey();
+  powerKey();
+  loaderArmKeys();
+  loaderPlateKeys();
+  pitchReset();
+  controlModeKey();
+  forkTiltKeys();
+  // Key events the physics steps of this frame did not see wait for the next one.
+  const Input& input = scene().input();
+  latchForPhysics(input.getKeyUp(kBrakeKey), brakeReleasePending, brakeReleaseSeenFrame);
+  latchForPhysics(input.getKeyDown(KeyAttachCapture), toolKeyPending, toolKeySeenFrame);
+  SoundCar();
+  showGauges();
+}
+
+void Tractor_01::physicsStep() {
+  const Input& input = scene().input();
+  CarMove(input.getAxis(Axis::Vertical), input.getAxis(Axis::Horizontal));
+  UpdateWheels();
+  toolKey();
+  lableSwitch();
+}
+
+void Tractor_01::lateStep() {
+  frontAxle();
+  aimAxleAndRearLift();
+  glideLiftsAndNeedles();
+  aimFrontRams();
+  writeLoader();
+}
+
+// A key event of this frame counts once: the first physics step of the frame takes it, and a
+// frame without a physics step hands it on (pending) to the next step, in whatever frame.
+bool Tractor_01::takeLatched(bool eventThisFrame, bool& pending, uint64_t& seenFrame) {
+  const uint64_t frame = scene().time().frameCount();
+  bool fresh = eventThisFrame && seenFrame != frame;
+  if (eventThisFrame) seenFrame = frame;
+  bool take = pending || fresh;
+  pending = false;
+  return take;
+}
+
+void Tractor_01::latchForPhysics(bool eventThisFrame, bool& pending, uint64_t seenFrame) {
+  if (eventThisFrame && seenFrame != scene().time().frameCount()) pending = true;
+}
+
+}  // namespace furrow
