@@ -99,10 +99,9 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   const Node& node = w.node();
   const btVector3 up = toBt(node.up());
   const btVector3 top = toBt(node.transformPoint(w.center));
-  RaySkip skip;
-  hitchGroup(world, st.owner, skip.machine);
+  hitchGroup(world, st.owner, wheelRaySkip_.machine);
   RayResult hit;
-  if (!castRay(world.world, top, top - up * (travel + radius), skip, hit)) {
+  if (!castRay(world.world, top, top - up * (travel + radius), wheelRaySkip_, hit)) {
     st.grounded = false;
     st.extension = travel;
     st.stillTime = st.normalImpulse = st.sideImpulse = 0;

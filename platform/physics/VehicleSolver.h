@@ -11,6 +11,7 @@
 #include <LinearMath/btVector3.h>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayQueries.h"
 
 class btRigidBody;
 
@@ -54,6 +55,7 @@ class VehicleSolver {
 
   std::vector<WheelRows> wheels_;
   std::vector<PinRows> pins_;
+  RaySkip wheelRaySkip_;  // reused by every wheel's ray so a step allocates nothing
 };
 
 }  // namespace furrow
