@@ -14,26 +14,10 @@
 #include "platform/math/Math.h"
 #include "platform/physics/PhysicsRegistration.h"
 #include "platform/scene/Registry.h"
+#include "tests/support/HeldKeys.h"
 
 namespace furrow::test {
 
-class HeldKeys : public InputBackend {
- public:
-  void hold(std::vector<Key> keys) { next_ = std::move(keys); }
-  void poll(uint64_t, InputEvents& out) override {
-    for (Key k : held_)
-      if (!contains(next_, k)) out.keys.push_back({k, false});
-    for (Key k : next_)
-      if (!contains(held_, k)) out.keys.push_back({k, true});
-    held_ = next_;
-  }
-
- private:
-  static bool contains(const std::vector<Key>& v, Key k) {
-    return std::find(v.begin(), v.end(), k) != v.end();
-  }
-  std::vector<Key> held_, next_;
-};
 
 class ImplementsTest : public ::testing::Test {
  protected:

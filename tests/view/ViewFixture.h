@@ -13,30 +13,11 @@
 #include "platform/media/MediaRegistration.h"
 #include "platform/scene/Registry.h"
 #include "view/ViewRegistration.h"
+#include "tests/support/HeldKeys.h"
 
 namespace furrow::test {
 
-class TestInput : public InputBackend {
- public:
-  void hold(std::vector<Key> keys) { next_ = std::move(keys); }
-  InputEvents once;  // pointer motion and scroll for the next frame
-
-  void poll(uint64_t, InputEvents& out) override {
-    out = once;
-    once.clear();
-    for (Key k : held_)
-      if (!contains(next_, k)) out.keys.push_back({k, false});
-    for (Key k : next_)
-      if (!contains(held_, k)) out.keys.push_back({k, true});
-    held_ = next_;
-  }
-
- private:
-  static bool contains(const std::vector<Key>& v, Key k) {
-    return std::find(v.begin(), v.end(), k) != v.end();
-  }
-  std::vector<Key> held_, next_;
-};
+using TestInput = HeldKeys;
 
 class ViewTest : public ::testing::Test {
  protected:

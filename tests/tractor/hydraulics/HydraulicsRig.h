@@ -12,30 +12,10 @@
 
 #include "platform/loop/Engine.h"
 #include "platform/scene/Registry.h"
+#include "tests/support/HeldKeys.h"
 
 namespace furrow::test {
 
-// Holds exactly the keys the test names for the next frame: presses and releases are sent as
-// the difference from the frame before.
-class HeldKeys : public InputBackend {
- public:
-  void hold(std::vector<Key> keys) { next_ = std::move(keys); }
-  void poll(uint64_t, InputEvents& out) override {
-    for (Key k : held_)
-      if (!contains(next_, k)) out.keys.push_back({k, false});
-    for (Key k : next_)
-      if (!contains(held_, k)) out.keys.push_back({k, true});
-    held_ = next_;
-  }
-
- private:
-  static bool contains(const std::vector<Key>& v, Key k) {
-    for (Key x : v)
-      if (x == k) return true;
-    return false;
-  }
-  std::vector<Key> held_, next_;
-};
 
 struct Probe : Component {
   std::function<void()> onStart, onFrame, onLate;
