@@ -71,10 +71,11 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
     (name == "--width" ? o.width : name == "--height" ? o.height : o.maxFps) = static_cast<int>(n);
   }
   o.dtGiven |= name == "--dt" && ok;
+  o.fpsGiven |= name == "--fps" && ok;
   if (!ok) {
-    const char* want = name == "--dt"        ? "a number of seconds above 0"
-                       : name == "--dump-at" ? "frame numbers separated by commas"
-                       : name == "--scene"   ? "a scene name or file"
+    const char* want = name == "--dt"           ? "a number of seconds above 0"
+                       : name == "--dump-at"    ? "frame numbers separated by commas"
+                       : name == "--scene"      ? "a scene name or file"
                        : name == "--screenshot" ? "a file name"
                        : name == "--quality"    ? "a quality level from 0 to 5"
                        : name == "--width" || name == "--height" || name == "--fps"
@@ -86,9 +87,9 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
 }
 
 bool takesValue(const std::string& name) {
-  static const char* kNames[] = {"--scene",  "--frames",   "--dt",     "--input",  "--dump",
-                                 "--dump-at", "--log",     "--seed",   "--assets", "--data-dir",
-                                 "--screenshot", "--width", "--height", "--fps", "--quality"};
+  static const char* kNames[] = {"--scene",      "--frames", "--dt",     "--input",  "--dump",
+                                 "--dump-at",    "--log",    "--seed",   "--assets", "--data-dir",
+                                 "--screenshot", "--width",  "--height", "--fps",    "--quality"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -172,7 +173,8 @@ window in real time (F1 shows the controls) until the window is closed or N fram
   --screenshot FILE   in a window: save the last of the N frames as a PNG (frame time
                       fixed at --dt, so shots repeat)
   --width W --height H  window size in pixels (default 1280 x 720)
-  --fps N             frame-rate cap of a window run (default 60; 30 saves battery)
+  --fps N             frame-rate cap of a window run, kept for the next runs (default 60;
+                      30 saves battery)
   --quality N         graphics quality 0 (fastest: no shadows) to 5 (default 2)
   --help              show this text
 

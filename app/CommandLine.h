@@ -8,23 +8,24 @@
 namespace furrow {
 
 struct RunOptions {
-  bool headless = true;          // no window or sound; the command line's default is a window
-  std::string scene;             // a build-list name or the path of a scene file
-  uint64_t frames = 0;           // frames to run; 0 in a window: until it is closed
-  float dt = 1.0f / 60.0f;       // real seconds per frame; fixed, so runs repeat exactly
-  bool dtGiven = false;          // --dt was given: a window run uses it instead of the clock
-  std::string inputFile;         // input script, or empty
-  std::string dumpFile;          // state dump to write, or empty
-  std::vector<uint64_t> dumpAt;  // frames to dump, ascending; empty: the last frame only
-  std::string logFile;           // diagnostic log to write, or empty
-  uint64_t seed = 1;             // seed of the game's random source
-  std::string assetsDir;         // where assets/ is
-  std::string dataDir;           // the player's data folder (save file, analytics); empty: XDG
-  std::string screenshotFile;    // in a window: PNG of the last frame, then quit
+  bool headless = true;            // no window or sound; the command line's default is a window
+  std::string scene;               // a build-list name or the path of a scene file
+  uint64_t frames = 0;             // frames to run; 0 in a window: until it is closed
+  float dt = 1.0f / 60.0f;         // real seconds per frame; fixed, so runs repeat exactly
+  bool dtGiven = false;            // --dt was given: a window run uses it instead of the clock
+  std::string inputFile;           // input script, or empty
+  std::string dumpFile;            // state dump to write, or empty
+  std::vector<uint64_t> dumpAt;    // frames to dump, ascending; empty: the last frame only
+  std::string logFile;             // diagnostic log to write, or empty
+  uint64_t seed = 1;               // seed of the game's random source
+  std::string assetsDir;           // where assets/ is
+  std::string dataDir;             // the player's data folder (save file, analytics); empty: XDG
+  std::string screenshotFile;      // in a window: PNG of the last frame, then quit
   int width = 1280, height = 720;  // window size
-  int maxFps = 60;               // frame-rate cap of a window run
-  int quality = -1;              // graphics quality level; -1 keeps the engine's default
-  bool summary = false;          // print a short account at the end
+  int maxFps = 60;                 // frame-rate cap of a window run
+  bool fpsGiven = false;           // --fps was given: it becomes the stored setting
+  int quality = -1;                // graphics quality level; -1 keeps the engine's default
+  bool summary = false;            // print a short account at the end
   bool help = false;
 };
 

@@ -13,6 +13,10 @@ namespace furrow {
 
 namespace {
 
+// The player's frame-rate cap in the save file: 30 for battery, 60 (the default) for smoothness.
+constexpr const char* kFpsCapKey = "window.maxFps";
+constexpr int kMaxFpsCap = 16384;  // what the command line takes
+
 // The component of registered type `type` on `node`, or null.
 Component* componentOfType(const Node& node, std::string_view type) {
   for (const auto& c : node.components())
@@ -80,8 +84,9 @@ bool Runner::openWindow() {
   SessionOptions s;
   s.width = options_.width;
   s.height = options_.height;
-  s.maxFps = options_.maxFps;
   s.fixedDt = options_.dtGiven || !options_.screenshotFile.empty();
+  // A fixed-time run never waits for the clock; it leaves the save file alone.
+  s.maxFps = s.fixedDt && !options_.fpsGiven ? options_.maxFps : frameRateCap();
   s.dt = options_.dt;
   s.screenshotFile = options_.screenshotFile;
   window_ = std::make_unique<WindowedSession>(*engine_, s);
@@ -93,6 +98,19 @@ bool Runner::openWindow() {
   // The script goes through the same engine hook as headless; SDL only keeps the window alive.
   if (input_) window_->useScript(input_.get());
   return true;
+}
+
+// --fps sets the cap and keeps it for the next runs, as a settings menu would; without it the
+// stored cap holds.
+int Runner::frameRateCap() {
+  Storage& storage = engine_->service<Storage>();
+  if (options_.fpsGiven) {
+    if (SaveResult r = storage.setInt(kFpsCapKey, options_.maxFps); !r)
+      engine_->log().write("window: the frame-rate cap is not kept: " + r.error);
+    return options_.maxFps;
+  }
+  const int64_t stored = storage.getInt(kFpsCapKey, options_.maxFps);
+  return stored >= 1 && stored <= kMaxFpsCap ? static_cast<int>(stored) : options_.maxFps;
 }
 
 bool Runner::playInWindow() {

@@ -39,6 +39,7 @@ class Runner {
  private:
   bool wantsDump(uint64_t frame) const;
   bool openWindow();
+  int frameRateCap();
   bool playInWindow();
   void runNodeEvents(uint64_t frame);
   void runNodeEvent(const ScriptEvent& e);

@@ -4,7 +4,9 @@
 
 #include <thread>
 
+#include "platform/audio/InstallAudio.h"
 #include "platform/loop/Engine.h"
+#include "platform/media/audio/AudioSystem.h"
 #include "platform/media/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/PointerRouter.h"
@@ -28,6 +30,8 @@ const char* controlsHelpText() {
          "Right Shift        hold the camera still\n"
          "Mouse move, wheel  look around, zoom\n"
          "O / P              paint\n"
+         "E engine, B boost, L lift, V front / rear,\n"
+         "   F pick up a tool (tractor)\n"
          "Free camera: right mouse to look, W S A D to fly,\n"
          "   Left Shift fast, Keypad 8 / 5 faster / slower\n"
          "The scene's own keys: see docs/controls.md\n"
@@ -68,6 +72,8 @@ bool WindowedSession::open(std::string& error) {
     renderer_->render(scene, pw, ph, ww, wh);
   });
   engine_.log().write("window: " + window_->rendererName());
+  // Before the scene loads: the device cannot be swapped in under playing sounds.
+  installOpenAlAudio(engine_);
   last_ = std::chrono::steady_clock::now();
   return true;
 }
@@ -77,6 +83,14 @@ void WindowedSession::useScript(InputBackend* script) {
 }
 
 void WindowedSession::focusChanged(bool focused) {
+  AudioSystem& audio = engine_.service<AudioSystem>();
+  if (!focused && !audio.muted()) {
+    audio.setMuted(true);
+    mutedByFocus_ = true;
+  } else if (focused && mutedByFocus_) {
+    audio.setMuted(false);
+    mutedByFocus_ = false;
+  }
   if (options_.fixedDt) return;
   Time& time = engine_.time();
   if (!focused && pausedScale_ < 0) {
@@ -105,6 +119,7 @@ float WindowedSession::nextDt() {
 
 bool WindowedSession::frame(bool last) {
   const auto start = std::chrono::steady_clock::now();
+  fitUiToWindow();
   engine_.runFrame(nextDt());
   if (engine_.input().getKeyDown(Key::F1)) {
     helpShown_ = !helpShown_;
@@ -118,6 +133,15 @@ bool WindowedSession::frame(bool last) {
     ++measured_;
   }
   return !input_->quitRequested();
+}
+
+// The canvases scale their reference layout to the window as it is now (the player may have
+// resized it); touches are measured in the same window units, so they land on what is drawn.
+void WindowedSession::fitUiToWindow() {
+  int w = 0, h = 0;
+  window_->size(w, h);
+  engine_.service<RenderWorld>().safeArea =
+      Rect{{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
 }
 
 double WindowedSession::meanFrameMs() const {

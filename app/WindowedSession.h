@@ -2,9 +2,10 @@
 // WindowedSession: the game in a window. It opens the window and the GL renderer, gives the
 // engine SDL's input (or the runner's script) and the renderer as its presenter, and paces the
 // frames: real time, capped at the frame-rate setting, or a fixed frame time for repeatable
-// screenshots. F1 shows and hides the controls overlay; losing focus pauses the game
-// (time scale 0) and picks up at the time scale it had when focus returns (not in fixed-time
-// runs, which must come out the same whatever the desktop does).
+// screenshots. Sound goes to the machine's output device (silently on, if there is none).
+// F1 shows and hides the controls overlay. Losing focus mutes the game and pauses it (time
+// scale 0); when focus returns it picks up at the time scale and the sound it had (fixed-time
+// runs only mute: they must come out the same whatever the desktop does).
 
 #include <chrono>
 #include <memory>
@@ -47,6 +48,7 @@ class WindowedSession {
 
  private:
   void focusChanged(bool focused);
+  void fitUiToWindow();
   bool saveScreenshot();
   float nextDt();
 
@@ -57,7 +59,8 @@ class WindowedSession {
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<Renderer> renderer_;
   std::chrono::steady_clock::time_point last_;
-  float pausedScale_ = -1;  // the time scale before focus went; -1 while focused
+  float pausedScale_ = -1;     // the time scale before focus went; -1 while focused
+  bool mutedByFocus_ = false;  // the mute is ours, to lift when focus returns
   bool screenshotFailed_ = false;
   bool helpShown_ = false;
   int frames_ = 0;

@@ -46,11 +46,12 @@ void win::tekrargame() {
   for (Node* root : scene().roots()) root->getComponentsInChildren(clocks);
   for (CountDown* clock : clocks) clock->setEnabled(false);
   const int index = scene().buildIndex();
-  // A scene opened from a file has no build index; it is replayed by its name instead.
+  // A scene opened from a file has no build index; it is replayed from the same file, since
+  // its name (the file's stem) may also name a different scene of the build list.
   if (index >= 0)
     engine().loadScene(index);
   else
-    engine().loadScene(scene().name());
+    engine().loadScene(scene().file().empty() ? scene().name() : scene().file());
 }
 
 void win::home() {

@@ -258,6 +258,11 @@ void OpenAlBackend::setListener(Vec3 worldPosition, Quat worldRotation) {
   alListenerfv(AL_ORIENTATION, orientation);
 }
 
+void OpenAlBackend::setMuted(bool muted) {
+  makeCurrent();
+  alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+}
+
 void OpenAlBackend::renderSamples(float* out, int frames) {
   if (!render_ || frames <= 0) return;
   makeCurrent();

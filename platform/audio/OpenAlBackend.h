@@ -52,6 +52,8 @@ class OpenAlBackend : public AudioBackend {
   float playbackTime(VoiceId voice) const override;
   void setPlacement(VoiceId voice, bool spatial, Vec3 worldPosition) override;
   void setListener(Vec3 worldPosition, Quat worldRotation) override;
+  // The listener's gain: 0 silences the whole mix, 1 is as the voices ask.
+  void setMuted(bool muted) override;
 
   // Loopback only: mixes the next `frames` stereo frames into `out` (left, right, left, ...).
   void renderSamples(float* out, int frames);

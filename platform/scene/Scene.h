@@ -9,9 +9,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/loop/Sequence.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SceneSettings.h"
-#include "platform/loop/Sequence.h"
 
 namespace furrow {
 
@@ -37,6 +37,9 @@ class Scene {
 
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
+  // The file the scene was read from; empty for a scene built in code.
+  const std::string& file() const { return file_; }
+  void setFile(std::string file) { file_ = std::move(file); }
   Engine& engine() const { return *engine_; }
   SceneSettings& settings() { return settings_; }
   const SceneSettings& settings() const { return settings_; }
@@ -97,6 +100,7 @@ class Scene {
   SceneSettings settings_;
   std::string name_;
   int buildIndex_;
+  std::string file_;
   std::vector<std::unique_ptr<Node>> nodeStore_;
   std::vector<Node*> roots_;
   std::vector<Component*> physicsList_, frameList_, lateList_;

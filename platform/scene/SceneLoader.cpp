@@ -138,6 +138,7 @@ std::unique_ptr<Scene> loadSceneFile(Engine& engine, const SceneSource& source,
   std::optional<Json> doc = readDocument(source.file, errors);
   if (!doc) return nullptr;
   auto scene = std::make_unique<Scene>(engine, source.name, source.buildIndex);
+  scene->setFile(source.file);
   scene->beginLoading();
   LoadContext ctx(engine, *scene, errors);
   PrefabCache prefabs;

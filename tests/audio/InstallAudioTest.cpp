@@ -52,6 +52,25 @@ TEST_F(InstallAudioTest, NotSwappedUnderPlayingSounds) {
   EXPECT_TRUE(s.isPlaying());
 }
 
+// The window mutes while it is in the background, maybe before the device is up; the mix goes
+// silent while every sound keeps playing, and comes back as it was.
+TEST_F(InstallAudioTest, MasterMuteSilencesTheMixAndOutlivesABackendChange) {
+  AudioSystem& audio = engine->service<AudioSystem>();
+  audio.setMuted(true);
+  EXPECT_TRUE(dynamic_cast<HeadlessAudioBackend&>(audio.backend()).muted());
+
+  useLoopback();
+  AudioSource& s = source(tone("engine_loop", 0.25));
+  s.setLoop(true);
+  s.play();
+  EXPECT_LT(rms(hear(0.3), 0), 1e-4) << "the mute was lost with the headless backend";
+  EXPECT_TRUE(s.isPlaying());
+
+  audio.setMuted(false);
+  EXPECT_GT(rms(hear(0.1), 0), 0.1);
+  EXPECT_FALSE(audio.muted());
+}
+
 // Headless state plus the last listener it was given.
 class ListenerProbe : public HeadlessAudioBackend {
  public:

@@ -1,5 +1,6 @@
-// The game binary in a window: `--screenshot` renders the crossing, and the PNG shows the sky at
-// the top, grass and road below, and the farm house where the free camera looks at it.
+// The game binary in a window: `--screenshot` renders a scene, and the PNG shows what the camera
+// puts where: the crossing's sky, grass, road and farm house; the yard's sky, grass and red
+// tractor, and the dashboard's brake lamp while Left Shift is held.
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,24 @@ struct Picture {
               rgba[static_cast<size_t>((y * width + x) * 4 + c)] / 255.0f / 25.0f;
     return sum;
   }
+  // The share of pixels in a box (fractions of the picture) whose colour passes `looks`.
+  float share(float x0, float y0, float x1, float y1, bool (*looks)(const Rgb&)) const {
+    int passed = 0, total = 0;
+    for (int y = static_cast<int>(y0 * static_cast<float>(height));
+         y < static_cast<int>(y1 * static_cast<float>(height)); ++y)
+      for (int x = static_cast<int>(x0 * static_cast<float>(width));
+           x < static_cast<int>(x1 * static_cast<float>(width)); ++x) {
+        const size_t i = static_cast<size_t>((y * width + x) * 4);
+        passed += looks({rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f});
+        ++total;
+      }
+    return total ? static_cast<float>(passed) / static_cast<float>(total) : 0;
+  }
 };
+
+bool looksRed(const Rgb& c) {
+  return c[0] > 0.45f && c[0] > c[1] + 0.3f && c[0] > c[2] + 0.3f;
+}
 
 std::string describe(const Rgb& c) {
   return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) +
@@ -39,7 +58,16 @@ std::string describe(const Rgb& c) {
 
 class ScreenshotTest : public ::testing::Test {
  protected:
-  ~ScreenshotTest() override { std::filesystem::remove(file); }
+  ~ScreenshotTest() override {
+    std::filesystem::remove(file);
+    std::filesystem::remove(script);
+  }
+
+  // An input script of the given lines, for shoot()'s `extra`.
+  std::string withScript(const std::string& lines) {
+    std::ofstream(script) << lines;
+    return "--input " + script;
+  }
 
   // Runs the game for `frames` frames in a window of 640 x 360 and reads the shot.
   Picture shoot(const std::string& scene, int frames, const std::string& extra = "") {
@@ -61,6 +89,9 @@ class ScreenshotTest : public ::testing::Test {
   std::string file = (std::filesystem::temp_directory_path() /
                       ("furrow_shot_" + std::to_string(getpid()) + ".png"))
                          .string();
+  std::string script = (std::filesystem::temp_directory_path() /
+                        ("furrow_shot_" + std::to_string(getpid()) + ".txt"))
+                           .string();
 };
 
 TEST_F(ScreenshotTest, TheCrossingShowsSkyGroundRoadAndAHouse) {
@@ -98,6 +129,34 @@ TEST_F(ScreenshotTest, TheSunCastsShadowsExceptAtTheLowestQuality) {
   const Rgb withShadow = lit.at(shadowX, shadowY), without = flat.at(shadowX, shadowY);
   EXPECT_LT(withShadow[1], without[1] - 0.08f)
       << "shaded " << describe(withShadow) << " vs unshaded " << describe(without);
+}
+
+// The orbit camera starts 8 m behind the tractor, looking along its heading at the yard.
+TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
+  Picture p = shoot("yard", 60);
+  ASSERT_EQ(p.width, 640);
+  ASSERT_EQ(p.height, 360);
+  const Rgb sky = p.at(0.6f, 0.08f), left = p.at(0.22f, 0.9f), right = p.at(0.95f, 0.62f);
+  EXPECT_TRUE(sky[2] > 0.75f && sky[2] > sky[0] + 0.15f) << "sky at the top is " << describe(sky);
+  for (const Rgb& grass : {left, right})
+    EXPECT_TRUE(grass[1] > grass[0] + 0.1f && grass[1] > grass[2] + 0.15f)
+        << "grass low at the sides is " << describe(grass);
+  // The bonnet, fenders and roof: red in the middle of the view, and none out to the side.
+  const float middle = p.share(0.42f, 0.3f, 0.58f, 0.55f, looksRed);
+  const float aside = p.share(0.2f, 0.3f, 0.36f, 0.55f, looksRed);
+  EXPECT_GT(middle, 0.08f) << "too little of the red tractor in the middle: " << middle;
+  EXPECT_LT(aside, 0.01f) << "red where the tractor is not: " << aside;
+}
+
+// The brake lamp (Tractor/Cockpit/Brake: 60 x 60 canvas units at (200, 60) from the bottom-left
+// corner; half that in pixels on this 640 x 360 window) lights while Left Shift is held.
+TEST_F(ScreenshotTest, TheBrakeLampShowsOnTheDashboardWhileLeftShiftIsHeld) {
+  const float x0 = 0.14f, y0 = 0.885f, x1 = 0.17f, y1 = 0.95f;  // inside the lamp, round its label
+  const float released = shoot("yard", 30).share(x0, y0, x1, y1, looksRed);
+  const float held =
+      shoot("yard", 30, withScript("1 key down LeftShift\n")).share(x0, y0, x1, y1, looksRed);
+  EXPECT_LT(released, 0.05f) << "brake lamp lit without the brake: " << released;
+  EXPECT_GT(held, 0.6f) << "brake lamp dark while Left Shift is held: " << held;
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ class AudioBackend {
   virtual void setPlacement(VoiceId /*voice*/, bool /*spatial*/, Vec3 /*worldPosition*/) {}
   // The ears of the scene: the active camera, once per frame. Headless: ignored.
   virtual void setListener(Vec3 /*worldPosition*/, Quat /*worldRotation*/) {}
+  // Silences everything at once without touching a voice, so unmuting finds each one as it was
+  // (the window muting while it is in the background).
+  virtual void setMuted(bool /*muted*/) {}
 };
 
 }  // namespace furrow

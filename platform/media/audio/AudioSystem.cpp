@@ -14,6 +14,12 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
   assert(liveVoices_ == 0 && "audio backend replaced while voices are live");
   if (liveVoices_ != 0 || !backend) return;
   backend_ = std::move(backend);
+  backend_->setMuted(muted_);
+}
+
+void AudioSystem::setMuted(bool muted) {
+  muted_ = muted;
+  backend_->setMuted(muted);
 }
 
 VoiceId AudioSystem::createVoice() {

@@ -20,6 +20,11 @@ class AudioSystem : public EngineService {
   // Replaces the backend; only while no voice is live (before the first scene plays a sound).
   void setBackend(std::unique_ptr<AudioBackend> backend);
 
+  // The master mute: every sound silent, each voice still keeping its time, volume and place.
+  // It stays set across a change of backend.
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+
   VoiceId createVoice();
   void destroyVoice(VoiceId voice);
   int liveVoices() const { return liveVoices_; }
@@ -27,6 +32,7 @@ class AudioSystem : public EngineService {
  private:
   std::unique_ptr<AudioBackend> backend_;
   int liveVoices_ = 0;
+  bool muted_ = false;
 };
 
 }  // namespace furrow

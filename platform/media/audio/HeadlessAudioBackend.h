@@ -26,6 +26,10 @@ class HeadlessAudioBackend : public AudioBackend {
   bool isPlaying(VoiceId voice) const override;
   float playbackTime(VoiceId voice) const override;
 
+  // Nothing is heard anyway; the flag is kept for tests of who mutes when.
+  void setMuted(bool muted) override { muted_ = muted; }
+  bool muted() const { return muted_; }
+
   float volume(VoiceId voice) const;
   size_t voiceCount() const { return voices_.size(); }
 
@@ -48,6 +52,7 @@ class HeadlessAudioBackend : public AudioBackend {
   Clock clock_;
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
+  bool muted_ = false;
 };
 
 }  // namespace furrow

@@ -19,6 +19,9 @@ namespace {
 
 using nlohmann::json;
 
+// Opened by its file (the tests run from the source root); it plays as "Level 1".
+const std::string kTestLevel = "tests/e2e/levels/data/level1.json";
+
 std::string tmpPath(const std::string& name) {
   std::filesystem::create_directories(FURROW_E2E_TMP);
   return std::string(FURROW_E2E_TMP) + "/" + name;
@@ -95,7 +98,7 @@ TEST(LevelFlowE2E, MissionPlantsAndFinishAreRecordedAndLevelSelectShowsThem) {
       "180 axis Horizontal release\n"
       "200 press \"Canvas/Success Panel/Continue\"\n";
   const std::string data = dataDir("finish");
-  Played r = play("level1", 205, script, "30,100,190,205", data, "finish");
+  Played r = play(kTestLevel, 205, script, "30,100,190,205", data, "finish");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.frames.size(), 4u);
   const json &early = r.frames[0], &planting = r.frames[1], &atFinish = r.frames[2],
@@ -136,7 +139,7 @@ TEST(LevelFlowE2E, TheClockFreezesTheGameAndReplayRestartsItAtNormalSpeed) {
   const std::string script =
       "2010 axis Horizontal 1\n"
       "2040 press \"Canvas/Failure Panel/Replay\"\n";
-  Played r = play("level1", 2060, script, "1990,2001,2039,2060", dataDir("fail"), "fail");
+  Played r = play(kTestLevel, 2060, script, "1990,2001,2039,2060", dataDir("fail"), "fail");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.frames.size(), 4u);
   const json &before = r.frames[0], &failed = r.frames[1], &frozen = r.frames[2],
@@ -177,3 +180,51 @@ TEST(LevelFlowE2E, EveryHomeScreenStartCountsALaunch) {
     EXPECT_FALSE(active(r.frames.back(), "Canvas/Promo Panel"));
   }
 }
+
+// The shipped free mode and levels: each loads and plays two seconds without a line in the log.
+class ShippedScene : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedScene, LoadsAndPlaysWithoutLogLines) {
+  const std::string scene = GetParam();
+  Played r = play(scene, 120, "", "", dataDir("shipped-" + scene), "shipped-" + scene);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.log, "") << scene;
+  EXPECT_EQ(r.frames.back()["scene"], scene);
+  EXPECT_EQ(r.frames.back()["timeScale"], 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeModeAndLevels, ShippedScene,
+                         testing::Values("serbest", "level1", "level2", "level3"));
+
+// In each level the tractor, engine started and driven by the keys, reaches the mission gate:
+// the sensor it tows rigidly swaps the first hint for the field with its seedlings.
+struct MissionDrive {
+  const char* scene;
+  const char* steer;  // the key turning toward the gate, or "" straight on
+  int frames;         // past the gate, short of the first seedling
+};
+
+class LevelMission : public testing::TestWithParam<MissionDrive> {};
+
+TEST_P(LevelMission, DrivingThroughTheGateOpensTheField) {
+  const MissionDrive d = GetParam();
+  std::string script = "5 key down E\n8 key up E\n30 key down W\n";
+  if (*d.steer) script += std::string("250 key down ") + d.steer + "\n290 key up " + d.steer + "\n";
+  const std::string tag = std::string("mission-") + d.scene;
+  Played r = play(d.scene, d.frames, script, "1," + std::to_string(d.frames), dataDir(tag), tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json &start = r.frames[0], &end = r.frames[1];
+  EXPECT_FALSE(active(start, "Field Work"));
+  EXPECT_TRUE(active(start, "Canvas/Mission Hint"));
+  EXPECT_TRUE(active(end, "Field Work")) << "the mission gate is passed";
+  EXPECT_FALSE(active(end, "Canvas/Mission Hint"));
+  EXPECT_EQ(fieldsOf(end, "Sensor", "bahce")["sayi"], 0) << "no seedling on the way";
+  EXPECT_FALSE(active(end, "Finish"));
+  EXPECT_GT(nodeAt(end, "Tractor/Body")["position"][2].get<double>(), 20.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMission,
+                         testing::Values(MissionDrive{"level1", "", 420},
+                                         MissionDrive{"level2", "D", 560},
+                                         MissionDrive{"level3", "A", 560}),
+                         [](const auto& info) { return std::string(info.param.scene); });
