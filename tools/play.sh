@@ -12,8 +12,12 @@ shot="$build/furrow-yard.png"
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   errors=$(mktemp)
   trap 'rm -f "$errors"' EXIT
+  # The display's own driver: left to itself, SDL would fall back to an invisible offscreen
+  # window where the display does not answer, and the game would play on unseen.
+  drivers=x11
+  [[ -n "${WAYLAND_DISPLAY:-}" ]] && drivers=wayland,x11
   status=0
-  "$game" --scene yard 2>"$errors" || status=$?
+  SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-$drivers} "$game" --scene yard 2>"$errors" || status=$?
   cat "$errors" >&2
   # Only a window that would not open falls back; a game that failed after opening one does not.
   if ((status == 0)) || ! grep -q '^window: ' "$errors"; then exit "$status"; fi
@@ -22,5 +26,5 @@ fi
 
 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --scene yard --frames 300 --dt 0.0166667 \
   --input "$root/tools/yard-drive.txt" --screenshot "$shot"
-echo "play: no display here, so the tractor drove 5 seconds of tools/yard-drive.txt offscreen;"
+echo "play: no usable display, so the tractor drove 5 seconds of tools/yard-drive.txt offscreen;"
 echo "      the last frame is in $shot (on a desktop, 'make play' opens the yard in a window)"
