@@ -58,6 +58,10 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
     o.assetsDir = value;
   } else if (name == "--data-dir") {
     o.dataDir = value;
+  } else if (name == "--setting") {
+    const size_t eq = value.find('=');
+    ok = eq != std::string::npos && eq > 0;
+    if (ok) o.settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
   } else if (name == "--screenshot") {
     o.screenshotFile = value;
     ok = !value.empty();
@@ -77,6 +81,7 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
                        : name == "--dump-at"    ? "frame numbers separated by commas"
                        : name == "--scene"      ? "a scene name or file"
                        : name == "--screenshot" ? "a file name"
+                       : name == "--setting"    ? "KEY=VALUE"
                        : name == "--quality"    ? "a quality level from 0 to 5"
                        : name == "--width" || name == "--height" || name == "--fps"
                            ? "a whole number from 1 to 16384"
@@ -87,9 +92,10 @@ bool applyValue(const std::string& name, const std::string& value, RunOptions& o
 }
 
 bool takesValue(const std::string& name) {
-  static const char* kNames[] = {"--scene",      "--frames", "--dt",     "--input",  "--dump",
-                                 "--dump-at",    "--log",    "--seed",   "--assets", "--data-dir",
-                                 "--screenshot", "--width",  "--height", "--fps",    "--quality"};
+  static const char* kNames[] = {"--scene",  "--frames",   "--dt",      "--input",
+                                 "--dump",   "--dump-at",  "--log",     "--seed",
+                                 "--assets", "--data-dir", "--setting", "--screenshot",
+                                 "--width",  "--height",   "--fps",     "--quality"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -168,6 +174,8 @@ window in real time (F1 shows the controls) until the window is closed or N fram
   --seed N            seed of the game's random source (default 1)
   --assets DIR        the assets folder
   --data-dir DIR      where the save file and analytics go (default: the XDG data folder)
+  --setting KEY=VALUE a string setting for this run only, never saved (repeatable), e.g.
+                      promo.host=http://127.0.0.1:8080 for a local promotion server
   --summary           print a short account of the run at the end
   --headless          run without window or sound
   --screenshot FILE   in a window: save the last of the N frames as a PNG (frame time

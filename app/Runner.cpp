@@ -59,6 +59,8 @@ bool Runner::prepare() {
     err_ << options_.dataDir << ": cannot open the save file in this folder\n";
     return false;
   }
+  for (const auto& [key, value] : options_.settings)
+    engine_->service<Storage>().setForSession(key, value);
   if (!options_.inputFile.empty()) {
     std::vector<ScriptError> errors;
     InputScript script = readInputScript(options_.inputFile, errors);

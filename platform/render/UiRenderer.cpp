@@ -156,20 +156,47 @@ void UiRenderer::drawText(const Text& text, const CanvasFit& fit) {
              fit);
 }
 
+namespace {
+
+// Where the display line starting at `i` ends: at the next '\n', or at the last space that keeps
+// the line within `maxWidth` (a word longer than the whole width stays on its own line).
+// `next` is where the following line starts. Nothing is allocated: texts are laid out each frame.
+size_t lineEnd(const std::string& text, size_t i, const FontAtlas& font, float k, float maxWidth,
+               size_t& next) {
+  float width = 0;
+  size_t lastSpace = std::string::npos;
+  size_t j = i;
+  while (j < text.size() && text[j] != '\n') {
+    const size_t at = j;
+    const float advance = font.glyph(nextCodePoint(text, j)).advance * k;
+    if (text[at] == ' ') lastSpace = at;
+    if (maxWidth > 0 && width + advance > maxWidth && lastSpace != std::string::npos) {
+      next = lastSpace + 1;
+      return lastSpace;
+    }
+    width += advance;
+  }
+  next = j + 1;
+  return j;
+}
+
+}  // namespace
+
 void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect rect, float size,
                             int hAlign, int vAlign, Vec4 color, Vec2 pivot, float degrees,
                             const CanvasFit& fit) {
   const float k = size / FontAtlas::kBakedSize;  // canvas units per baked pixel
   const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
-  const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  const float maxWidth = rect.size.x;
+  int lines = 0;
+  for (size_t i = 0, next = 0; i <= text.size(); i = next, ++lines)
+    lineEnd(text, i, font, k, maxWidth, next);
   const float block = static_cast<float>(lines) * size;
   float top = vAlign == 0   ? rect.max().y
               : vAlign == 1 ? rect.center().y + block * 0.5f
                             : rect.min.y + block;
-  size_t i = 0;
-  while (i <= text.size()) {
-    size_t end = text.find('\n', i);
-    if (end == std::string::npos) end = text.size();
+  for (size_t i = 0, next = 0; i <= text.size(); i = next) {
+    const size_t end = lineEnd(text, i, font, k, maxWidth, next);
     float width = 0;
     for (size_t j = i; j < end;) width += font.glyph(nextCodePoint(text, j)).advance * k;
     float x = hAlign == 0   ? rect.min.x
@@ -188,7 +215,6 @@ void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect
       x += g.advance * k;
     }
     top -= size;
-    i = end + 1;
   }
 }
 

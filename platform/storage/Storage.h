@@ -7,6 +7,7 @@
 // never reported as saved.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,15 @@ class Storage : public EngineService {
     return file().getFloat(key, fallback);
   }
   std::string getString(std::string_view key, std::string_view fallback = {}) {
+    if (auto it = sessionStrings_.find(key); it != sessionStrings_.end()) return it->second;
     return file().getString(key, fallback);
   }
-  bool hasKey(std::string_view key) { return file().hasKey(key); }
+  bool hasKey(std::string_view key) { return sessionStrings_.contains(key) || file().hasKey(key); }
+  // A string setting for this run only, read before the save file and never written to it
+  // (the command line's --setting: pointing the promotion panel at a local server, say).
+  void setForSession(std::string key, std::string value) {
+    sessionStrings_[std::move(key)] = std::move(value);
+  }
   SaveResult setInt(std::string_view key, int64_t value) { return file().setInt(key, value); }
   SaveResult setFloat(std::string_view key, double value) { return file().setFloat(key, value); }
   SaveResult setString(std::string_view key, std::string_view value) {
@@ -51,6 +58,7 @@ class Storage : public EngineService {
   SaveFile file_;
   std::filesystem::path folder_;
   bool chosen_ = false;
+  std::map<std::string, std::string, std::less<>> sessionStrings_;
 };
 
 }  // namespace furrow

@@ -112,6 +112,7 @@ TEST(FurrowCli, BadInputIsOneLineAndAFailedStatus) {
       {"--headless --scene /nonexistent/farm.json --frames 5", 1,
        "/nonexistent/farm.json: no scene of that name or file"},
       {"--headless --scene '" + brokenScene + "' --frames 5", 1, brokenScene},
+      {kSandbox + " --setting promo.host", 2, "--setting: 'promo.host' is not KEY=VALUE"},
       {kSandbox + " --dump /nonexistent/dir/d.json", 1,
        "/nonexistent/dir/d.json: cannot write the state dump"},
   };

@@ -91,3 +91,26 @@ TEST_F(LevelProgressTest, MalformedLevelListIsReportedWithFileAndPlace) {
   EXPECT_EQ(engine->log().lines().size(), 1u);
   EXPECT_TRUE(logHas(*engine, "levels.json: at /levels/1"));
 }
+
+// A setting given for one run is read before the save file and never reaches it, so the next
+// launch sees the saved value again.
+TEST(StorageSessionSettings, AreReadFirstAndNeverSaved) {
+  TempDir dir;
+  {
+    ComponentRegistry registry;
+    Engine engine(registry);
+    Storage& storage = engine.service<Storage>();
+    ASSERT_TRUE(storage.openIn(dir.path()));
+    ASSERT_TRUE(storage.setString("promo.host", "https://saved.example").saved());
+    storage.setForSession("promo.host", "http://127.0.0.1:8080");
+    storage.setForSession("only.now", "yes");
+    EXPECT_EQ(storage.getString("promo.host"), "http://127.0.0.1:8080");
+    EXPECT_TRUE(storage.hasKey("only.now"));
+  }
+  ComponentRegistry registry;
+  Engine engine(registry);
+  Storage& storage = engine.service<Storage>();
+  ASSERT_TRUE(storage.openIn(dir.path()));
+  EXPECT_EQ(storage.getString("promo.host"), "https://saved.example");
+  EXPECT_FALSE(storage.hasKey("only.now"));
+}
