@@ -19,11 +19,27 @@ namespace furrow {
 
 namespace {
 
+// White space as the service's editors produce it: ASCII spaces and line breaks, and the
+// Unicode ones (no-break, ideographic, the typographic spaces...), here in UTF-8.
+constexpr std::string_view kWideSpaces[] = {"\u0085", "\u00a0", "\u1680", "\u2000", "\u2001",
+                                            "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                            "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
+                                            "\u2029", "\u202f", "\u205f", "\u3000"};
+
+// Length of the white space at the front (or the back) of `s`; 0 when there is none.
+size_t spaceAt(std::string_view s, bool back) {
+  if (s.empty()) return 0;
+  const char c = back ? s.back() : s.front();
+  if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
+  for (std::string_view space : kWideSpaces)
+    if (back ? s.ends_with(space) : s.starts_with(space)) return space.size();
+  return 0;
+}
+
 std::string_view trimmed(std::string_view s) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
-  const size_t first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+  while (size_t n = spaceAt(s, false)) s.remove_prefix(n);
+  while (size_t n = spaceAt(s, true)) s.remove_suffix(n);
+  return s;
 }
 
 // Every piece between '%' separators, empty ones included.

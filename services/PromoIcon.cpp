@@ -9,9 +9,19 @@
 
 namespace furrow {
 
+namespace {
+// The service sends PNG or JPEG icons. Anything else is not an icon, even where the decoder
+// would read it (GIF, BMP, PSD, HDR...): those decoders are no place for bytes from outside.
+bool pngOrJpeg(std::string_view bytes) {
+  constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
+  constexpr std::string_view kJpeg("\xff\xd8\xff", 3);
+  return bytes.starts_with(kPng) || bytes.starts_with(kJpeg);
+}
+}  // namespace
+
 DecodedIcon decodeIcon(const std::string& name, std::string_view bytes) {
   DecodedIcon out;
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return out;
+  if (!pngOrJpeg(bytes) || bytes.size() > static_cast<size_t>(INT_MAX)) return out;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;

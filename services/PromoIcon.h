@@ -20,8 +20,9 @@ struct DecodedIcon {
   std::string error;                 // why decoding was refused; empty when it simply gave none
 };
 
-// Bytes that are not a PNG or JPEG give no texture and no error; an image over the size cap,
-// or one whose pixels do not decode, is an error naming the reason.
+// Bytes that are not a PNG or JPEG (other picture formats included) give no texture and no
+// error; an image over the size cap, or one whose pixels do not decode, is an error naming the
+// reason.
 DecodedIcon decodeIcon(const std::string& name, std::string_view bytes);
 
 }  // namespace furrow

@@ -34,6 +34,7 @@ stop_promo_server() { [[ -n "${promo_pid:-}" ]] && kill "$promo_pid" 2>/dev/null
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   errors=$(mktemp)
   trap 'rm -f "$errors"; stop_promo_server' EXIT
+  trap 'exit 130' INT TERM  # so that closing by a signal still stops the server
   start_promo_server
   # The display's own driver: left to itself, SDL would fall back to an invisible offscreen
   # window where the display does not answer, and the game would play on unseen.

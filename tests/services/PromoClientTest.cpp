@@ -32,15 +32,21 @@ using furrow::testing::TempDir;
 
 namespace {
 
-std::string png(int w, int h) {
+enum class Format { Png, Jpeg, Bmp };
+
+std::string picture(int w, int h, Format format = Format::Png) {
   std::vector<unsigned char> pixels(static_cast<size_t>(w * h * 3), 200);
   std::string out;
-  stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) {
-        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
-      },
-      &out, w, h, 3, pixels.data(), w * 3);
+  auto append = [](void* ctx, void* data, int size) {
+    static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
+  };
+  if (format == Format::Png) stbi_write_png_to_func(append, &out, w, h, 3, pixels.data(), w * 3);
+  if (format == Format::Jpeg) stbi_write_jpg_to_func(append, &out, w, h, 3, pixels.data(), 90);
+  if (format == Format::Bmp) stbi_write_bmp_to_func(append, &out, w, h, 3, pixels.data());
   return out;
+}
+std::string png(int w, int h) {
+  return picture(w, h);
 }
 
 // The promotion service: one reply for every POST, files for GETs, and a record of requests.
@@ -169,6 +175,15 @@ TEST_F(PromoClientTest, AGoodReplyShowsThePanelWithTheIconAndATapOpensTheLink) {
   EXPECT_EQ(engine->app().openedURLs(), std::vector<std::string>{"https://example.com/harvest"});
 }
 
+TEST_F(PromoClientTest, UnicodeWhiteSpaceAroundPiecesIsDroppedToo) {
+  // No-break, ideographic and em spaces, as a web editor leaves them; the inner space stays.
+  run("\u00a0a.png\u3000%\u00a0Harvest Days\u2003\n%\thttps://example.com/h\u00a0\u202f");
+  EXPECT_EQ(promo->iconPath(), "a.png");
+  EXPECT_EQ(promo->description(), "Harvest Days");
+  EXPECT_EQ(promo->targetAppId(), "https://example.com/h");
+  EXPECT_EQ(service.gets(), std::vector<std::string>{kBase + "a.png"});
+}
+
 TEST_F(PromoClientTest, RepliesWithNothingToPromoteEndWithHata1AndNoIconRequest) {
   for (const char* reply : {"unknown", "unknown ", "", "icons/a.png Harvest"}) {
     SCOPED_TRACE(std::string("reply '") + reply + "'");
@@ -220,16 +235,19 @@ TEST_F(PromoClientTest, NonAsciiLettersAreDroppedFromTheIconUrl) {
   EXPECT_EQ(description->text, "Şapka Çiftliği") << "only the URL loses them";
 }
 
-TEST_F(PromoClientTest, IconsThatAreNotImagesOrTooLargeKeepThePanelHidden) {
+TEST_F(PromoClientTest, IconsThatAreNotPngOrJpegOrTooLargeKeepThePanelHidden) {
   struct Case {
-    std::string body;  // empty: no file, the server answers 404 with a page
-    std::string logStart;
-  } cases[] = {{"", "DownloadImage Error 1"},
-               {"just some text, no picture", "DownloadImage Error 1"},
-               {png(1500, 20), "DownloadImage [Try/Catch] : "},
-               {png(700, 300), ""}};
+    const char* what;
+    std::string body;      // empty: no file, the server answers 404 with a page
+    std::string logStart;  // empty: the panel shows
+  } cases[] = {{"404 page", "", "DownloadImage Error 1"},
+               {"text", "just some text, no picture", "DownloadImage Error 1"},
+               {"bmp", picture(32, 32, Format::Bmp), "DownloadImage Error 1"},
+               {"too wide", png(1500, 20), "DownloadImage [Try/Catch] : "},
+               {"jpeg", picture(700, 300, Format::Jpeg), ""},
+               {"png", png(700, 300), ""}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.logStart.empty() ? "700x300" : c.logStart);
+    SCOPED_TRACE(c.what);
     engine->resetScene();
     engine->log().clear();
     service.files.clear();
