@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "ImplementsFixture.h"
 #include "implements/Trailer_5.h"
@@ -171,6 +172,29 @@ TEST_F(Implement, TheSwivelTurnsAboutItsOwnUpWithoutLimit) {
   EXPECT_TRUE(sameRotation(s.localRotation(), authored));
   holdFor({kB, Key::Alpha7}, 5);  // no flag: key B turns back at once
   EXPECT_TRUE(sameRotation(s.localRotation(), authored * angleAxis(-45, Vec3(0, 1, 0))));
+}
+
+// Pairs 0 to 3 each aim their own two halves; pair 1 lacks its rod and is the only one skipped.
+TEST_F(Implement, EveryRamWithBothHalvesIsAimedAndAMissingHalfSkipsOnlyItsRam) {
+  Node** halves[8] = {&t.pisA0, &t.pisB0, &t.pisA1, &t.pisB1,
+                      &t.pisA2, &t.pisB2, &t.pisA3, &t.pisB3};
+  for (int i = 0; i < 8; ++i) {
+    Node& n = node("Ram half " + std::to_string(i), &root);
+    n.setPosition({static_cast<float>(i % 2), static_cast<float>(i), 0});
+    *halves[i] = &n;
+  }
+  Node* barrel1 = t.pisA1;
+  t.pisB1 = nullptr;
+  run();
+  EXPECT_TRUE(sameRotation(barrel1->rotation(), identityQuat()));
+  for (int pair : {0, 2, 3}) {
+    SCOPED_TRACE(pair);
+    Node& a = **halves[2 * pair];
+    Node& b = **halves[2 * pair + 1];
+    const Vec3 ab = glm::normalize(b.position() - a.position());
+    EXPECT_NEAR(glm::dot(a.forward(), ab), 1, 1e-5f);
+    EXPECT_NEAR(glm::dot(b.forward(), -ab), 1, 1e-5f);
+  }
 }
 
 }  // namespace

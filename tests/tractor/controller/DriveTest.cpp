@@ -89,17 +89,27 @@ TEST_F(DriveTest, WheelsSpinBackwardsWrapBelow360) {
   }
 }
 
-TEST_F(DriveTest, LableRidesKinematicWhileMovingAndKeepsItsSettingAtRest) {
+// The body's speed is set just before a physics step, which reads it before the world moves.
+TEST_F(DriveTest, LableRidesKinematicWhileMovingIsHandedBackWhenCreepingAndKeptAtRest) {
   Node& lable = child("Lable", body, Vec3(0, 1.3f, 0));
   t->Lable = &lable.addComponent<RigidBody>();
-  t->Lable->isKinematic = true;
-  run(1);
-  rig.body->setVelocity(Vec3(0, 0, 0));
-  t->Lable->isKinematic = false;
-  startEngine();
-  axis(Axis::Vertical, 1);
-  seconds(1);
-  EXPECT_TRUE(t->Lable->isKinematic);
+  struct Case {
+    const char* name;
+    Vec3 velocity;
+    bool kinematicBefore, kinematicAfter;
+  } cases[] = {
+      {"moving rides kinematic", Vec3(0, 0, 0.5f), false, true},
+      {"creeping goes back to physics", Vec3(0, 0, 0.05f), true, false},
+      {"exactly at rest keeps kinematic", Vec3(0, 0, 0), true, true},
+      {"exactly at rest keeps dynamic", Vec3(0, 0, 0), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t->Lable->isKinematic = c.kinematicBefore;
+    rig.body->setVelocity(c.velocity);
+    run(1);
+    EXPECT_EQ(t->Lable->isKinematic, c.kinematicAfter);
+  }
 }
 
 TEST_F(DriveTest, NoFrontWheelsMeansNoSteeringAndNothingElseBreaks) {

@@ -90,6 +90,12 @@ TEST_F(ImplementsTest, ContactCountsOnlyWithTheLoaderFittedAndFrontControl) {
   Node& other = scene().createNode("bucket loader");  // names match exactly
   touch(&other);
   EXPECT_FALSE(t->Naves_A);
+  press(Key::V);  // the loader stays fitted but the rear takes control
+  run(1);
+  ASSERT_TRUE(t->c);
+  touch(t->Bucket_Loader);
+  EXPECT_FALSE(t->Naves_A);
+  EXPECT_FALSE(shown(t->OnTriggerLoader));
 }
 
 TEST_F(ImplementsTest, ToolKeyMountsATouchedToolAndPutsItDownWithABodyOfItsMass) {
