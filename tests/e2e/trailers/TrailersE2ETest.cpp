@@ -98,6 +98,42 @@ TEST(TrailersE2E, ATippingTrailerIsTowedRoundTheYardAndTipped) {
   EXPECT_FALSE(t["fields"]["a"].get<bool>());
 }
 
+// A phone player has no keys: the tipping trailer's own on-screen buttons, shown with it, tip
+// the body while held, lower it while held, and open the tailgate.
+TEST(TrailersE2E, TheTippingTrailersButtonsTipLowerAndOpenIt) {
+  const std::string controls = "\"Tractor/Trailers/trailer_2/Controls/";
+  const std::string script =
+      "10 call \"Tractor/Body\" Tractor_01.OnTrailer_2\n"
+      "20 press " +
+      controls +
+      "Tip\"\n"
+      "120 release " +
+      controls +
+      "Tip\"\n"
+      "130 press " +
+      controls +
+      "Lower\"\n"
+      "180 release " +
+      controls +
+      "Lower\"\n"
+      "190 press " +
+      controls +
+      "Open Lid\"\n"
+      "191 release " +
+      controls + "Open Lid\"\n";
+  auto frames = play("yard", 260, "125,260", script, "buttons");
+  ASSERT_EQ(frames.size(), 2u);
+  const std::string trailer = "Tractor/Trailers/trailer_2";
+  // Held for 100 frames (2 s at 15 degrees a second) it tipped 30 degrees and then stopped.
+  const json& tipped = component(frames[125], trailer, "Trailer")["fields"];
+  EXPECT_NEAR(tipped["myRotation"][0].get<double>(), -30, 0.5);
+  // Lowered for 50 frames: 15 degrees back down; the tailgate glided most of its 80 degrees open.
+  const json& end = component(frames[260], trailer, "Trailer")["fields"];
+  EXPECT_NEAR(end["myRotation"][0].get<double>(), -15, 0.5);
+  const json& lid = nodeAt(frames[260], trailer + "/Tipping Body/Lid")["localRotation"]["euler"];
+  EXPECT_NEAR(lid[0].get<double>(), 360 - 80, 5);
+}
+
 struct Side {
   bool current, controllerOn, engineFlagOff, engineStopped, cameraOn, canvasShown;
 };
