@@ -14,9 +14,19 @@ void win::start() {
 }
 
 void win::onTriggerEnter(const Contact& contact) {
-  // Reaching the finish only shows the panel; recording waits for Execute at its end.
-  if (contact.other && contact.other->compareTag(kPlayerTag) && levelbasarili)
+  // Reaching the finish shows the panel; recording waits for Execute at its end. The clock stops
+  // here too: a player who reached the finish must not fail the level while the success panel
+  // is up because the countdown ran on.
+  if (contact.other && contact.other->compareTag(kPlayerTag) && levelbasarili) {
     levelbasarili->setActive(true);
+    stopClocks();
+  }
+}
+
+void win::stopClocks() {
+  std::vector<CountDown*> clocks;
+  for (Node* root : scene().roots()) root->getComponentsInChildren(clocks);
+  for (CountDown* clock : clocks) clock->setEnabled(false);
 }
 
 void win::zamandur() {
@@ -42,9 +52,7 @@ void win::tekrargame() {
   // The reload happens at the end of this frame, and this frame still runs the old level: its
   // clock, run out, would freeze the game again and the replay would start frozen. The old
   // level's clocks stop here so the replay starts at normal speed.
-  std::vector<CountDown*> clocks;
-  for (Node* root : scene().roots()) root->getComponentsInChildren(clocks);
-  for (CountDown* clock : clocks) clock->setEnabled(false);
+  stopClocks();
   const int index = scene().buildIndex();
   // A scene opened from a file has no build index; it is replayed from the same file, since
   // its name (the file's stem) may also name a different scene of the build list.

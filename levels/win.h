@@ -60,6 +60,8 @@ class win : public Component {
   // Every scene with the menus starts at the lowest quality, whatever was chosen before.
   void start() override;
   void onTriggerEnter(const Contact& contact) override;
+  // Switches off every countdown of the scene (the finish, and replay's last frame).
+  void stopClocks();
 
   void zamandur();
   void zamandevam();

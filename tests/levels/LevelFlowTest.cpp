@@ -80,6 +80,25 @@ TEST_F(LevelFlowTest, OnlyThePlayerShowsTheSuccessPanelAndNothingIsRecorded) {
   EXPECT_EQ(sceneAfterLoad(), "level1");
 }
 
+// A level reached at its finish is won: the clock stops, so waiting on the success panel past
+// the time that was left never brings up the failure panel or freezes the game.
+TEST_F(LevelFlowTest, TheFinishStopsTheClock) {
+  CountDown& clock = node("Timer").addComponent<CountDown>();
+  clock.text = &node("Label").addComponent<Text>();
+  Node& failure = node("Failure Panel");
+  failure.setActive(false);
+  clock.Basarisiz = &failure;
+  clock.timeLeft = 1;
+  frames(1);
+  Node& player = node("Tractor");
+  player.setTag("Player");
+  flow->onTriggerEnter(Contact{&player, nullptr});
+  frames(100);  // two seconds, twice the time that was left
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_FALSE(failure.activeSelf());
+  EXPECT_EQ(engine->time().timeScale(), 1.0f);
+}
+
 TEST_F(LevelFlowTest, ReplayRestartsTheLevelAtNormalSpeed) {
   // The clock ran out: the game is frozen and the clock would fail again on the next frame.
   CountDown& clock = node("Timer").addComponent<CountDown>();

@@ -228,3 +228,60 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelMission,
                                          MissionDrive{"level2", "D", 560},
                                          MissionDrive{"level3", "A", 560}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// Each shipped level won from start to finish by a played-back player (data/levelN-win.txt:
+// engine on, throttle, steering in bursts, brakes before the hard turns): the gate, the seedlings
+// and the finish are all within reach in the level's time, with slack left for a real player,
+// and Continue records the level in a save file of its own.
+struct LevelWin {
+  const char* scene;
+  const char* level;  // the level's name in the save file and on the level-select screen
+  int atFinish;       // a frame just after the finish gate, before Continue
+  int frames;         // a few frames after Continue, on the level-select screen
+};
+
+class LevelWinE2E : public testing::TestWithParam<LevelWin> {};
+
+TEST_P(LevelWinE2E, ThePlayedRouteFinishesInTimeAndRecordsTheStars) {
+  const LevelWin w = GetParam();
+  const std::string script = readFile(std::string("tests/e2e/levels/data/") + w.scene + "-win.txt");
+  ASSERT_FALSE(script.empty()) << "no winning script for " << w.scene;
+  const std::string tag = std::string("win-") + w.scene, data = dataDir(tag);
+  Played r = play(w.scene, w.frames, script,
+                  "0," + std::to_string(w.atFinish) + "," + std::to_string(w.frames), data, tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.frames.size(), 3u);
+  const json &start = r.frames[0], &atFinish = r.frames[1], &after = r.frames[2];
+
+  EXPECT_FALSE(active(start, "Canvas/Success Panel"));
+  const double clock = fieldsOf(start, "Canvas/Timer", "CountDown")["timeLeft"].get<double>();
+
+  ASSERT_EQ(atFinish["scene"], w.scene) << "Continue came too early, or the route never finished";
+  EXPECT_TRUE(active(atFinish, "Canvas/Success Panel")) << "the finish gate is reached";
+  EXPECT_FALSE(active(atFinish, "Canvas/Failure Panel"));
+  const json& garden = fieldsOf(atFinish, "Sensor", "bahce");
+  EXPECT_GE(garden["sayi"].get<int>(), garden["bitkisayi"].get<int>()) << r.log;
+  const double left = fieldsOf(atFinish, "Canvas/Timer", "CountDown")["timeLeft"].get<double>();
+  EXPECT_GT(left, 0.0);
+  EXPECT_GE(left, 0.1 * clock) << "a real player needs some slack: " << left << " of " << clock;
+  EXPECT_EQ(atFinish["timeScale"], 1.0);
+
+  EXPECT_EQ(after["scene"], "Level Selects");
+  for (const char* level : {"Level 1", "Level 2", "Level 3"})
+    EXPECT_EQ(fieldsOf(after, std::string("Canvas/") + level, "Text")["text"],
+              std::string(level) + (level == std::string(w.level) ? " *** done" : " ---"));
+
+  furrow::ComponentRegistry registry;
+  furrow::Engine engine(registry);
+  furrow::Storage& store = engine.service<furrow::Storage>();
+  ASSERT_TRUE(store.openIn(data));
+  EXPECT_TRUE(store.file().levelCompleted(w.level));
+  for (const char* star : {"star_1", "star_2", "star_3"})
+    EXPECT_TRUE(store.file().levelProperty(w.level, star)) << star;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelWinE2E,
+                         testing::Values(LevelWin{"level1", "Level 1", 600, 666},
+                                         LevelWin{"level2", "Level 2", 1730, 1806},
+                                         LevelWin{"level3", "Level 3", 1290, 1346}),
+                         [](const auto& p) { return std::string(p.param.scene); });
