@@ -19,7 +19,9 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 bench: build
-	$(BUILD)/bench/furrow_bench
+	$(BUILD)/bench/core/furrow_bench_core
+	$(BUILD)/bench/physics/furrow_bench_physics
+	$(BUILD)/bench/game/furrow_bench_yard
 
 asan:
 	$(MAKE) test PRESET=asan
