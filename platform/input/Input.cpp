@@ -26,7 +26,9 @@ void publishAxes(std::array<float, kAxisCount>& axes, std::array<float, kAxisCou
 }
 }  // namespace
 
-std::string_view axisName(Axis axis) { return kAxisNames[static_cast<size_t>(axis)]; }
+std::string_view axisName(Axis axis) {
+  return kAxisNames[static_cast<size_t>(axis)];
+}
 
 std::optional<Axis> axisFromName(std::string_view name) {
   for (size_t i = 0; i < kAxisNames.size(); ++i)

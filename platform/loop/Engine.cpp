@@ -71,7 +71,9 @@ std::vector<LoadError> Engine::loadSceneNow(const std::string& nameOrPath) {
   return errors;
 }
 
-void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::loadScene(const std::string& name) {
+  pendingLoad_ = name;
+}
 
 void Engine::loadScene(int buildIndex) {
   const auto& names = sceneNames();

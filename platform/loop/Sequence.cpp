@@ -27,7 +27,9 @@ void NextFrame::await_suspend(Sequence::Handle h) const {
   }
 }
 
-SequenceScheduler::~SequenceScheduler() { stopEverything(); }
+SequenceScheduler::~SequenceScheduler() {
+  stopEverything();
+}
 
 SequenceScheduler::Entry* SequenceScheduler::entryOf(Sequence::Handle h) {
   for (auto& e : entries_)

@@ -57,7 +57,9 @@ struct WaitSeconds {
   void await_suspend(Sequence::Handle h) const;
   void await_resume() const noexcept {}
 };
-inline WaitSeconds waitSeconds(float seconds) { return {seconds}; }
+inline WaitSeconds waitSeconds(float seconds) {
+  return {seconds};
+}
 
 // co_await nextFrame(): resumes in the next frame's sequence phase.
 struct NextFrame {
@@ -65,7 +67,9 @@ struct NextFrame {
   void await_suspend(Sequence::Handle h) const;
   void await_resume() const noexcept {}
 };
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+  return {};
+}
 
 class SequenceScheduler {
  public:
@@ -96,7 +100,7 @@ class SequenceScheduler {
   struct Entry {
     Sequence::Handle handle;
     const Component* owner;
-    double resumeAt;     // game time, for waitSeconds
+    double resumeAt;       // game time, for waitSeconds
     uint64_t resumeFrame;  // frame number, for nextFrame
     bool waiting;
     bool running = false;  // its code is on the stack: resumed, or started, and not suspended

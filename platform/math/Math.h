@@ -23,14 +23,18 @@ inline Vec3 kUp{0, 1, 0};
 inline Vec3 kForward{0, 0, 1};
 inline Vec3 kRight{1, 0, 0};
 
-inline Quat identityQuat() { return Quat(1, 0, 0, 0); }
+inline Quat identityQuat() {
+  return Quat(1, 0, 0, 0);
+}
 
 // Rotation of `degrees` about `axis` (need not be unit length; a zero axis gives identity).
 Quat angleAxis(float degrees, Vec3 axis);
 
 // Rotation from Euler degrees in the game's order (z, then x, then y).
 Quat fromEuler(Vec3 degrees);
-inline Quat fromEuler(float x, float y, float z) { return fromEuler(Vec3(x, y, z)); }
+inline Quat fromEuler(float x, float y, float z) {
+  return fromEuler(Vec3(x, y, z));
+}
 
 // Euler degrees of a rotation, each within [0, 360). Near the poles (x = ±90) z is 0 and y
 // takes the whole turn about the vertical.

@@ -2,7 +2,8 @@
 // Assets: the files a scene names (sounds, textures, materials, ...), loaded once per engine and
 // shared by every scene. An asset type T declares
 //   static constexpr const char* kAssetKind = "sound";
-//   static std::unique_ptr<T> loadAsset(Assets& assets, const std::string& name, std::string& error);
+//   static std::unique_ptr<T> loadAsset(Assets& assets, const std::string& name, std::string&
+//   error);
 // and is then found by name with get<T>(name). Loading failures name the asset and the reason.
 
 #include <map>

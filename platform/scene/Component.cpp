@@ -17,8 +17,12 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && node_ && node_->activeInHierarchy();
 }
 
-Scene& Component::scene() const { return node_->scene(); }
+Scene& Component::scene() const {
+  return node_->scene();
+}
 
-Engine& Component::engine() const { return node_->scene().engine(); }
+Engine& Component::engine() const {
+  return node_->scene().engine();
+}
 
 }  // namespace furrow

@@ -81,7 +81,8 @@ template <class T>
 constexpr uint32_t stepsOf() {
   static_assert(std::is_base_of_v<Component, T>);
   uint32_t m = 0;
-  if constexpr (!std::is_same_v<decltype(&T::physicsStep), void (Component::*)()>) m |= kStepPhysics;
+  if constexpr (!std::is_same_v<decltype(&T::physicsStep), void (Component::*)()>)
+    m |= kStepPhysics;
   if constexpr (!std::is_same_v<decltype(&T::frameStep), void (Component::*)()>) m |= kStepFrame;
   if constexpr (!std::is_same_v<decltype(&T::lateStep), void (Component::*)()>) m |= kStepLate;
   using ContactFn = void (Component::*)(const Contact&);

@@ -136,7 +136,9 @@ void Node::setRotation(Quat q) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vec3 Node::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
+Vec3 Node::transformPoint(Vec3 local) const {
+  return Vec3(localToWorld() * Vec4(local, 1.0f));
+}
 
 Vec3 Node::inverseTransformPoint(Vec3 world) const {
   return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));

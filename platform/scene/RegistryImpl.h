@@ -10,7 +10,8 @@ namespace furrow {
 
 template <class T>
 void ComponentRegistry::add() {
-  static_assert(requires { T::kTypeName; }, "a registered component declares kTypeName");
+  static_assert(
+      requires { T::kTypeName; }, "a registered component declares kTypeName");
   insert({T::kTypeName, [](Node& n) -> Component& { return n.addComponent<T>(); },
           [](Component& c, FieldReader& r) { static_cast<T&>(c).fields(r); },
           [](Component& c, FieldWriter& w) { static_cast<T&>(c).fields(w); },

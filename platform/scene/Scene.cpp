@@ -20,9 +20,15 @@ Scene::~Scene() {
   systems_.clear();
 }
 
-Time& Scene::time() const { return engine_->time(); }
-Input& Scene::input() const { return engine_->input(); }
-Log& Scene::log() const { return engine_->log(); }
+Time& Scene::time() const {
+  return engine_->time();
+}
+Input& Scene::input() const {
+  return engine_->input();
+}
+Log& Scene::log() const {
+  return engine_->log();
+}
 
 Node& Scene::createNode(std::string name, Node* parent) {
   nodeStore_.push_back(std::make_unique<Node>(*this, std::move(name)));
@@ -125,9 +131,13 @@ void Scene::nodeActiveChanged(Node& n) {
   }
 }
 
-void Scene::detachRoot(Node& n) { std::erase(roots_, &n); }
+void Scene::detachRoot(Node& n) {
+  std::erase(roots_, &n);
+}
 
-void Scene::attachRoot(Node& n) { roots_.push_back(&n); }
+void Scene::attachRoot(Node& n) {
+  roots_.push_back(&n);
+}
 
 void Scene::runStartSteps() {
   // Start steps may add components; those are started in the same pass if they are live.
@@ -139,8 +149,7 @@ void Scene::runStartSteps() {
     c->start();
     any = true;
   }
-  if (any)
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+  if (any) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
 void Scene::runList(std::vector<Component*>& list, StepFn fn) {
@@ -151,9 +160,15 @@ void Scene::runList(std::vector<Component*>& list, StepFn fn) {
   }
 }
 
-void Scene::runPhysicsSteps() { runList(physicsList_, &Component::physicsStep); }
-void Scene::runFrameSteps() { runList(frameList_, &Component::frameStep); }
-void Scene::runLateSteps() { runList(lateList_, &Component::lateStep); }
+void Scene::runPhysicsSteps() {
+  runList(physicsList_, &Component::physicsStep);
+}
+void Scene::runFrameSteps() {
+  runList(frameList_, &Component::frameStep);
+}
+void Scene::runLateSteps() {
+  runList(lateList_, &Component::lateStep);
+}
 
 void Scene::runFixedSystems(float dt) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(dt);
@@ -230,7 +245,8 @@ void Scene::applyDestructions() {
     for (Component* c : comps) {
       Node& n = c->node();
       if (n.destroyed_) continue;  // freed with its node below
-      std::erase_if(n.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      std::erase_if(n.components_,
+                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     for (Node* n : nodes) destroyNodeNow(n);
   }

@@ -7,12 +7,12 @@
 namespace furrow {
 
 struct SceneSettings {
-  Vec3 gravity{0, -9.81f, 0};         // m/s²
+  Vec3 gravity{0, -9.81f, 0};  // m/s²
   Vec4 skyColor{0.55f, 0.72f, 0.92f, 1};
   Vec4 ambientColor{0.35f, 0.35f, 0.4f, 1};
   Vec4 fogColor{0.7f, 0.78f, 0.86f, 1};
-  float fogDensity = 0.0f;            // exponential fog per metre; 0 is none
-  float fixedStep = 0.02f;            // seconds per physics step
+  float fogDensity = 0.0f;  // exponential fog per metre; 0 is none
+  float fixedStep = 0.02f;  // seconds per physics step
 
   template <class V>
   void fields(V& v) {

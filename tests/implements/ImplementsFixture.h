@@ -18,7 +18,6 @@
 
 namespace furrow::test {
 
-
 class ImplementsTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 0.1f;

@@ -12,8 +12,8 @@
 #include "platform/math/Math.h"
 #include "platform/media/MediaRegistration.h"
 #include "platform/scene/Registry.h"
-#include "view/ViewRegistration.h"
 #include "tests/support/HeldKeys.h"
+#include "view/ViewRegistration.h"
 
 namespace furrow::test {
 

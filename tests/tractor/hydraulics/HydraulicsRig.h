@@ -16,7 +16,6 @@
 
 namespace furrow::test {
 
-
 struct Probe : Component {
   std::function<void()> onStart, onFrame, onLate;
   void start() override {
