@@ -11,9 +11,9 @@ AudioListener::AudioListener(Engine& engine)
 
 // Runs before the frame's steps, so it hears from where the last frame was drawn.
 void AudioListener::beginFrame() {
-  std::vector<Camera*> cameras = world_.camerasInDrawOrder();
-  if (cameras.empty()) return;
-  const Node& eye = cameras.back()->node();
+  world_.camerasInDrawOrder(cameras_);
+  if (cameras_.empty()) return;
+  const Node& eye = cameras_.back()->node();
   audio_.backend().setListener(eye.position(), eye.rotation());
 }
 

@@ -74,10 +74,7 @@ void Renderer::render(Scene& scene, int pixelWidth, int pixelHeight, int windowW
                       int windowHeight) {
   const RenderQuality quality = RenderQuality::forLevel(scene.engine().qualityLevel());
   auto& world = scene.engine().service<RenderWorld>();
-  // Rising depth, equal depths in the order they were switched on; a kept buffer, no allocation.
-  cameras_.assign(world.cameras.items().begin(), world.cameras.items().end());
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  world.camerasInDrawOrder(cameras_);
   scene_->beginFrame(scene, cameras_.empty() ? nullptr : cameras_.front(), quality);
   prepareTarget(pixelWidth, pixelHeight, quality.msaaSamples);
   glBindFramebuffer(GL_FRAMEBUFFER, msaaFramebuffer_);

@@ -95,11 +95,7 @@ void UiRenderer::begin(int width, int height) {
 
 void UiRenderer::draw(Scene& scene, int width, int height) {
   begin(width, height);
-  // Rising sort order, equal orders as they joined; sorted here into a kept buffer.
-  canvases_.assign(scene.engine().service<RenderWorld>().canvases.items().begin(),
-                   scene.engine().service<RenderWorld>().canvases.items().end());
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  scene.engine().service<RenderWorld>().canvasesInDrawOrder(canvases_);
   for (const Canvas* canvas : canvases_) {
     if (!canvas->node().activeInHierarchy()) continue;
     const CanvasFit fit = canvas->fit();

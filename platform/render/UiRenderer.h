@@ -70,7 +70,7 @@ class UiRenderer {
   bool batchGlyphs_ = false;
   std::unordered_map<std::string, std::unique_ptr<FontAtlas>> fonts_;
   std::vector<const Node*> stack_;
-  std::vector<const Canvas*> canvases_;
+  std::vector<Canvas*> canvases_;
 };
 
 }  // namespace furrow

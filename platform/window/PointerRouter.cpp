@@ -35,7 +35,8 @@ bool contains(const Node& node, const Button* button) {
 }  // namespace
 
 Button* PointerRouter::buttonAt(Vec2 pixel) const {
-  std::vector<Canvas*> canvases = world_->canvasesInDrawOrder();
+  std::vector<Canvas*> canvases;
+  world_->canvasesInDrawOrder(canvases);
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     const Canvas& canvas = **it;
     if (!canvas.node().activeInHierarchy()) continue;

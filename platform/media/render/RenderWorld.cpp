@@ -5,18 +5,16 @@
 
 namespace furrow {
 
-std::vector<Camera*> RenderWorld::camerasInDrawOrder() const {
-  std::vector<Camera*> out = cameras.items();
+void RenderWorld::camerasInDrawOrder(std::vector<Camera*>& out) const {
+  out.assign(cameras.items().begin(), cameras.items().end());
   std::stable_sort(out.begin(), out.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  return out;
 }
 
-std::vector<Canvas*> RenderWorld::canvasesInDrawOrder() const {
-  std::vector<Canvas*> out = canvases.items();
+void RenderWorld::canvasesInDrawOrder(std::vector<Canvas*>& out) const {
+  out.assign(canvases.items().begin(), canvases.items().end());
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-  return out;
 }
 
 }  // namespace furrow

@@ -76,10 +76,11 @@ class RenderWorld : public EngineService {
   // reports it); the window layer sets it, headless it is the UI's reference size.
   Rect safeArea{{0, 0}, {1280, 720}};
 
-  // Cameras by rising depth; equal depths keep the order they were switched on in.
-  std::vector<Camera*> camerasInDrawOrder() const;
+  // Cameras by rising depth into `out`; equal depths keep the order they were switched on in.
+  // The caller keeps the buffer, so drawing and the listener allocate nothing per frame.
+  void camerasInDrawOrder(std::vector<Camera*>& out) const;
   // Canvases by rising sort order, likewise.
-  std::vector<Canvas*> canvasesInDrawOrder() const;
+  void canvasesInDrawOrder(std::vector<Canvas*>& out) const;
 };
 
 }  // namespace furrow

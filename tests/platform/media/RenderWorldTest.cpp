@@ -48,17 +48,22 @@ TEST_F(RenderWorldTest, ThingsTakePartWhileOnAndActiveAndLeaveWhenTheyGo) {
 }
 
 TEST_F(RenderWorldTest, CamerasSwitchAndDrawByDepth) {
+  auto drawOrder = [this] {
+    std::vector<Camera*> out;
+    world().camerasInDrawOrder(out);
+    return out;
+  };
   auto& a = node("CamTractor_A").addComponent<Camera>();
   auto& b = node("CamTractor_B").addComponent<Camera>();
   auto& overlay = node("Overlay").addComponent<Camera>();
   overlay.depth = 5;
   b.depth = -1;
-  EXPECT_EQ(world().camerasInDrawOrder(), (std::vector<Camera*>{&b, &a, &overlay}));
+  EXPECT_EQ(drawOrder(), (std::vector<Camera*>{&b, &a, &overlay}));
   b.setEnabled(false);  // tractor A is current
-  EXPECT_EQ(world().camerasInDrawOrder(), (std::vector<Camera*>{&a, &overlay}));
+  EXPECT_EQ(drawOrder(), (std::vector<Camera*>{&a, &overlay}));
   a.setEnabled(false);
   b.setEnabled(true);
-  EXPECT_EQ(world().camerasInDrawOrder(), (std::vector<Camera*>{&b, &overlay}));
+  EXPECT_EQ(drawOrder(), (std::vector<Camera*>{&b, &overlay}));
 }
 
 TEST_F(RenderWorldTest, ParticleEffectRunsForItsDurationOfGameTime) {
