@@ -3,19 +3,23 @@
 #include "app/Spinner.h"
 #include "implements/ImplementsRegistration.h"
 #include "levels/LevelsRegistration.h"
-#include "platform/media/MediaRegistration.h"
+#include "platform/audio/AudioRegistration.h"
 #include "platform/physics/PhysicsRegistration.h"
+#include "platform/render/RenderRegistration.h"
 #include "platform/scene/RegistryImpl.h"
+#include "platform/ui/UiRegistration.h"
 #include "scenery/SceneryRegistration.h"
 #include "services/ServicesRegistration.h"
+#include "switching/SwitchingRegistration.h"
 #include "tractor/TractorRegistration.h"
 #include "view/ViewRegistration.h"
-#include "view/switching/SwitchingRegistration.h"
 
 namespace furrow {
 
 void registerAllComponents(ComponentRegistry& registry) {
-  registerMediaComponents(registry);
+  registerAudioComponents(registry);
+  registerRenderComponents(registry);
+  registerUiComponents(registry);
   registerPhysicsComponents(registry);
   registerSceneryComponents(registry);
   registerViewComponents(registry);

@@ -4,12 +4,12 @@
 
 #include <thread>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/InstallAudio.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/audio/AudioSystem.h"
-#include "platform/media/render/RenderWorld.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
-#include "platform/window/PointerRouter.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/window/SdlInput.h"
 #include "platform/window/Window.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/loop/Engine.h"
-#include "platform/media/ui/Text.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 
 namespace furrow {
 

@@ -2,7 +2,7 @@
 
 #include "levels/win.h"
 #include "platform/levels/LevelProgress.h"
-#include "platform/media/ui/Text.h"
+#include "platform/ui/Text.h"
 
 namespace furrow {
 

@@ -7,10 +7,10 @@
 #include "levels/bahce.h"
 #include "levels/gorevler.h"
 #include "levels/win.h"
-#include "platform/media/audio/AudioSource.h"
-#include "platform/media/render/ParticleEffect.h"
-#include "platform/media/ui/Text.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/RegistryImpl.h"
+#include "platform/ui/Text.h"
 
 namespace furrow {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/media/audio/AudioSource.h"
-#include "platform/media/render/ParticleEffect.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/media/render/Light.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/MeshRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 

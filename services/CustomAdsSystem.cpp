@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "platform/loop/Engine.h"
-#include "platform/media/render/Sprite.h"
-#include "platform/media/render/Texture.h"
-#include "platform/media/ui/Image.h"
-#include "platform/media/ui/Text.h"
 #include "platform/net/Http.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "services/NonAscii.h"
 #include "services/PromoIcon.h"
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/media/render/Texture.h"
+#include "platform/render/Texture.h"
 
 namespace furrow {
 

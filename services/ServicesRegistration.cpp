@@ -1,8 +1,8 @@
 #include "services/ServicesRegistration.h"
 
-#include "platform/media/ui/Image.h"
-#include "platform/media/ui/Text.h"
 #include "platform/scene/RegistryImpl.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "services/CustomAdsSystem.h"
 #include "services/GameManager.h"
 #include "services/ReklamInterstitial.h"

@@ -3,8 +3,8 @@
 // its node is active. A reference the scene left unset (or whose object has gone) is skipped,
 // so a half-built dashboard never stops the tractor.
 
-#include "platform/media/ui/Image.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 
 namespace furrow::tractor {
 

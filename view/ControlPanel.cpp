@@ -1,6 +1,6 @@
 #include "view/ControlPanel.h"
 
-#include "platform/media/ui/Image.h"
+#include "platform/ui/Image.h"
 
 namespace furrow {
 

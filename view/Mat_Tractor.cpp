@@ -4,7 +4,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/input/Input.h"
-#include "platform/media/render/MeshRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 

@@ -1,8 +1,8 @@
 #include "view/ViewRegistration.h"
 
-#include "platform/media/render/Material.h"
-#include "platform/media/ui/Image.h"
+#include "platform/render/Material.h"
 #include "platform/scene/RegistryImpl.h"
+#include "platform/ui/Image.h"
 #include "view/CameraTractor.h"
 #include "view/ControlPanel.h"
 #include "view/Mat_Tractor.h"

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/media/audio/AudioSystem.h"
-#include "platform/media/render/Camera.h"
-#include "platform/media/render/RenderWorld.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 
 namespace furrow {
 

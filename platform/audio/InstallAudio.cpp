@@ -1,8 +1,8 @@
 #include "platform/audio/InstallAudio.h"
 
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/OpenAlBackend.h"
-#include "platform/media/audio/AudioSystem.h"
 
 namespace furrow {
 

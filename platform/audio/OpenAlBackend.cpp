@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipSamples.h"
-#include "platform/media/audio/AudioClip.h"
 
 namespace furrow {
 

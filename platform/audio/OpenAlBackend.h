@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/audio/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 
 namespace furrow {
 

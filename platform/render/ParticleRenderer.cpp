@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/media/render/ParticleEffect.h"
-#include "platform/media/render/RenderWorld.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/Shaders.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/media/render/Camera.h"
-#include "platform/media/render/RenderWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/media/render/Camera.h"
-#include "platform/media/render/Light.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/MeshRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Shaders.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/media/render/Texture.h"
+#include "platform/render/Texture.h"
 
 namespace furrow {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/media/render/RenderWorld.h"
-#include "platform/media/render/Sprite.h"
-#include "platform/media/render/Texture.h"
-#include "platform/media/ui/Canvas.h"
-#include "platform/media/ui/Image.h"
-#include "platform/media/ui/Text.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace furrow {
 
@@ -95,7 +95,7 @@ void UiRenderer::begin(int width, int height) {
 
 void UiRenderer::draw(Scene& scene, int width, int height) {
   begin(width, height);
-  scene.engine().service<RenderWorld>().canvasesInDrawOrder(canvases_);
+  canvasesInDrawOrder(scene.engine().service<RenderWorld>(), canvases_);
   for (const Canvas* canvas : canvases_) {
     if (!canvas->node().activeInHierarchy()) continue;
     const CanvasFit fit = canvas->fit();

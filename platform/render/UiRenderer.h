@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/media/ui/UiLayout.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/TextureCache.h"
+#include "platform/ui/UiLayout.h"
 
 namespace furrow {
 

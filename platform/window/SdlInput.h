@@ -21,7 +21,7 @@
 #include <optional>
 
 #include "platform/input/Input.h"
-#include "platform/window/PointerRouter.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace furrow {
 

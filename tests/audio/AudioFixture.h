@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioRegistration.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/InstallAudio.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/MediaRegistration.h"
-#include "platform/media/audio/AudioClip.h"
-#include "platform/media/audio/AudioSource.h"
+#include "platform/render/RenderRegistration.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/UiRegistration.h"
 
 namespace furrow::test {
 
@@ -32,7 +34,9 @@ class AudioFixture : public ::testing::Test {
           ("furrow_audio_" + std::to_string(getpid()) + "_" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "sounds");
-    registerMediaComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+    registerUiComponents(registry);
     EngineConfig config;
     config.assetsDir = dir.string();
     engine = std::make_unique<Engine>(registry, config);

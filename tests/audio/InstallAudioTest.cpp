@@ -2,9 +2,9 @@
 
 #include "AudioFixture.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/media/audio/AudioSystem.h"
-#include "platform/media/audio/HeadlessAudioBackend.h"
-#include "platform/media/render/Camera.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "platform/render/Camera.h"
 
 using namespace furrow;
 using furrow::test::AudioFixture;

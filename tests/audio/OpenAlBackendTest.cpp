@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "AudioFixture.h"
-#include "platform/media/render/Camera.h"
+#include "platform/render/Camera.h"
 
 using namespace furrow;
 using furrow::test::AudioFixture;

@@ -2,7 +2,7 @@
 // failure, resume) act on it.
 
 #include "levels/CountDown.h"
-#include "platform/media/ui/Text.h"
+#include "platform/ui/Text.h"
 #include "tests/levels/LevelsFixture.h"
 
 using namespace furrow;

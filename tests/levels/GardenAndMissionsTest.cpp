@@ -3,10 +3,10 @@
 
 #include "levels/bahce.h"
 #include "levels/gorevler.h"
-#include "platform/media/audio/AudioSource.h"
-#include "platform/media/render/ParticleEffect.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/ParticleEffect.h"
 #include "tests/levels/LevelsFixture.h"
 
 using namespace furrow;

@@ -3,7 +3,7 @@
 
 #include "levels/CountDown.h"
 #include "levels/win.h"
-#include "platform/media/ui/Text.h"
+#include "platform/ui/Text.h"
 #include "tests/levels/LevelsFixture.h"
 
 using namespace furrow;

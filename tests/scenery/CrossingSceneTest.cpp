@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioRegistration.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/MediaRegistration.h"
-#include "platform/media/render/Camera.h"
-#include "platform/media/render/Light.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/MeshRenderer.h"
-#include "platform/media/render/ParticleEffect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderRegistration.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/UiRegistration.h"
 #include "scenery/FreeflightCamera.h"
 #include "scenery/Muehlenrad.h"
 #include "scenery/SceneryRegistration.h"
@@ -24,7 +26,9 @@ namespace {
 class CrossingScene : public ::testing::Test {
  protected:
   explicit CrossingScene(uint64_t seed = 1) {
-    registerMediaComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+    registerUiComponents(registry);
     registerSceneryComponents(registry);
     engine = std::make_unique<Engine>(
         registry, EngineConfig{std::string(FURROW_SOURCE_DIR) + "/assets", seed, true});

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "SceneryFixture.h"
-#include "platform/media/render/Light.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/MeshRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenery/TrafficLightsEU.h"
 
 using namespace furrow;

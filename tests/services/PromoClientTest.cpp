@@ -13,15 +13,17 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/audio/AudioRegistration.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/MediaRegistration.h"
-#include "platform/media/render/Sprite.h"
-#include "platform/media/ui/Image.h"
-#include "platform/media/ui/Text.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpGlobal.h"
+#include "platform/render/RenderRegistration.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRegistration.h"
 #include "services/CustomAdsSystem.h"
 #include "services/NonAscii.h"
 #include "services/ServicesRegistration.h"
@@ -103,7 +105,9 @@ const std::string kBase = "/oyunlar/velmarado/";
 class PromoClientTest : public ::testing::Test {
  protected:
   PromoClientTest() {
-    registerMediaComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+    registerUiComponents(registry);
     registerServicesComponents(registry);
     engine = std::make_unique<Engine>(registry);
     EXPECT_TRUE(engine->service<Storage>().openIn(dir.path()));

@@ -9,11 +9,11 @@
 #include "implements/Shovel.h"
 #include "implements/Trailer.h"
 #include "implements/Trailer_5.h"
-#include "platform/media/render/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "switching/ChangeofTractor.h"
 #include "tractor/Tractor_01.h"
 #include "view/CameraTractor.h"
-#include "view/switching/ChangeofTractor.h"
 
 namespace furrow::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ViewFixture.h"
-#include "platform/media/ui/Image.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "view/ControlPanel.h"
 
 namespace furrow::test {

@@ -6,8 +6,8 @@
 
 #include "ViewFixture.h"
 #include "platform/app/Log.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/MeshRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Node.h"
 #include "view/Mat_Tractor.h"
 

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/audio/AudioRegistration.h"
 #include "platform/loop/Engine.h"
 #include "platform/math/Math.h"
-#include "platform/media/MediaRegistration.h"
+#include "platform/render/RenderRegistration.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/UiRegistration.h"
 #include "tests/support/HeldKeys.h"
 #include "view/ViewRegistration.h"
 
@@ -24,7 +26,9 @@ class ViewTest : public ::testing::Test {
   static constexpr float kDt = 0.1f;
 
   ViewTest() {
-    registerMediaComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+    registerUiComponents(registry);
     registerViewComponents(registry);
     engine = std::make_unique<Engine>(
         registry, EngineConfig{std::string(FURROW_SOURCE_DIR) + "/assets", 1, true});

@@ -1,4 +1,4 @@
-#include "platform/window/PointerRouter.h"
+#include "platform/ui/PointerRouter.h"
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioRegistration.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/MediaRegistration.h"
-#include "platform/media/render/RenderWorld.h"
-#include "platform/media/ui/Button.h"
-#include "platform/media/ui/Canvas.h"
-#include "platform/media/ui/Image.h"
+#include "platform/render/RenderRegistration.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/RegistryImpl.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRegistration.h"
 
 namespace furrow::test {
 
@@ -37,7 +39,9 @@ struct Recorder : Component {
 class UiFixture {
  public:
   UiFixture() {
-    registerMediaComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+    registerUiComponents(registry);
     registry.add<Recorder>();
     engine = std::make_unique<Engine>(registry);
     Scene& s = engine->scene();

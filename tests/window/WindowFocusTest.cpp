@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/WindowedSession.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/audio/AudioSystem.h"
 #include "platform/scene/Registry.h"
 
 using namespace furrow;

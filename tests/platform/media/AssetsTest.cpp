@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "MediaFixture.h"
-#include "platform/media/audio/AudioClip.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/Sprite.h"
-#include "platform/media/render/Texture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 
 using namespace furrow;
 using furrow::test::MediaFixture;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
-#include "platform/media/audio/AudioClip.h"
-#include "platform/media/audio/AudioSource.h"
-#include "platform/media/audio/AudioSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 
 using namespace furrow;
 using furrow::test::MediaFixture;

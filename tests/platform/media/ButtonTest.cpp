@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
-#include "platform/media/ui/Button.h"
 #include "platform/scene/RegistryImpl.h"
+#include "platform/ui/Button.h"
 
 using namespace furrow;
 using furrow::test::MediaFixture;

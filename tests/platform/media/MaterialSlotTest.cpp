@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/MeshRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 using namespace furrow;
 using furrow::test::MediaFixture;

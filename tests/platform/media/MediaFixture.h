@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioRegistration.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/MediaRegistration.h"
+#include "platform/render/RenderRegistration.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/UiRegistration.h"
 
 namespace furrow::test {
 
@@ -29,7 +31,9 @@ class MediaFixture : public ::testing::Test {
                                                   info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    registerMediaComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+    registerUiComponents(registry);
     EngineConfig config;
     config.assetsDir = dir.string();
     engine = std::make_unique<Engine>(registry, config);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
-#include "platform/media/render/Camera.h"
-#include "platform/media/render/Light.h"
-#include "platform/media/render/MeshRenderer.h"
-#include "platform/media/render/ParticleEffect.h"
-#include "platform/media/render/RenderWorld.h"
-#include "platform/media/ui/Canvas.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/ui/Canvas.h"
 
 using namespace furrow;
 using furrow::test::MediaFixture;

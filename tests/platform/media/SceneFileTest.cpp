@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
-#include "platform/media/audio/AudioClip.h"
-#include "platform/media/audio/AudioSource.h"
-#include "platform/media/render/Light.h"
-#include "platform/media/render/Material.h"
-#include "platform/media/render/MeshRenderer.h"
-#include "platform/media/render/Sprite.h"
-#include "platform/media/ui/Button.h"
-#include "platform/media/ui/Image.h"
-#include "platform/media/ui/Text.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using namespace furrow;
 using furrow::test::MediaFixture;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
-#include "platform/media/render/RenderWorld.h"
-#include "platform/media/ui/Canvas.h"
-#include "platform/media/ui/Image.h"
-#include "platform/media/ui/Text.h"
-#include "platform/media/ui/UiLayout.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 
 using namespace furrow;
 using furrow::test::MediaFixture;

@@ -11,10 +11,10 @@
 
 #include "implements/LoaderBack.h"
 #include "implements/Shovel.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/loop/Engine.h"
-#include "platform/media/audio/AudioClip.h"
-#include "platform/media/ui/Canvas.h"
 #include "platform/scene/Registry.h"
+#include "platform/ui/Canvas.h"
 #include "tests/platform/physics/PhysicsRigs.h"
 #include "tractor/Tractor_01.h"
 
