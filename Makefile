@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build bench asan clean format
+.PHONY: play test deps build bench asan clean format icons
 
 play: build
 	./tools/play.sh $(BUILD)
@@ -22,6 +22,10 @@ bench: build
 	$(BUILD)/bench/core/furrow_bench_core
 	$(BUILD)/bench/physics/furrow_bench_physics
 	$(BUILD)/bench/game/furrow_bench_yard
+
+# Redraws the interface icons into assets/textures/ui (commit the result).
+icons: build
+	$(BUILD)/tools/make-icons/make-icons assets/textures/ui
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -1,0 +1,22 @@
+#pragma once
+// The game's interface icons, drawn by code: 128 x 128, a white glyph on transparent for
+// buttons to tint, and a few in their own colours (the stars).
+
+#include <string>
+#include <vector>
+
+#include "tools/make-icons/Picture.h"
+
+namespace furrow::icons {
+
+constexpr int kIconSize = 128;  // pixels, width and height
+
+struct Icon {
+  std::string name;  // file name without ".png"
+  Picture picture;
+};
+
+// Every icon, in a fixed order.
+std::vector<Icon> gameIcons();
+
+}  // namespace furrow::icons
