@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build bench asan clean format icons
+.PHONY: play test deps build bench asan clean format icons models
 
 play: build
 	./tools/play.sh $(BUILD)
@@ -26,6 +26,10 @@ bench: build
 # Redraws the interface icons into assets/textures/ui (commit the result).
 icons: build
 	$(BUILD)/tools/make-icons/make-icons assets/textures/ui
+
+# The generated models: rebuilds assets/models from tools/make-models (commit the result).
+models: build
+	$(BUILD)/tools/make-models/make-models assets/models
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -1,0 +1,256 @@
+// The farm around the machines: buildings, trees, bales, fences and crops. Buildings stand on
+// their node (y = 0 at the ground) unless a recipe says otherwise.
+
+#include <cmath>
+
+#include "tools/make-models/Recipes.h"
+
+namespace furrow::models {
+
+namespace {
+
+const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
+
+const ModelMaterial kWall{"house_wall", {0.90f, 0.86f, 0.78f, 1}};
+const ModelMaterial kRoof{"mill_roof", {0.45f, 0.20f, 0.14f, 1}};
+const ModelMaterial kTrim{"trim_white", {0.95f, 0.95f, 0.93f, 1}};
+const ModelMaterial kWindow{"window_dark", {0.18f, 0.24f, 0.30f, 1}};
+const ModelMaterial kBarn{"barn_red", {0.62f, 0.13f, 0.10f, 1}};
+const ModelMaterial kRoofGrey{"roof_grey", {0.36f, 0.38f, 0.40f, 1}};
+const ModelMaterial kSilo{"silo_metal", {0.78f, 0.80f, 0.82f, 1}};
+const ModelMaterial kBark{"bark", {0.36f, 0.25f, 0.16f, 1}};
+const ModelMaterial kLeaf{"leaf_green", {0.22f, 0.46f, 0.16f, 1}};
+const ModelMaterial kLeafDark{"leaf_dark", {0.13f, 0.33f, 0.14f, 1}};
+const ModelMaterial kHay{"hay", {0.86f, 0.72f, 0.38f, 1}};
+const ModelMaterial kHayEnd{"hay_end", {0.74f, 0.58f, 0.28f, 1}};
+const ModelMaterial kCrop{"crop_green", {0.36f, 0.62f, 0.18f, 1}};
+const ModelMaterial kFence{"fence_wood", {0.58f, 0.44f, 0.30f, 1}};
+
+// A gable roof over a `width` x `depth` plan, its ridge along z, from `eaves` up by `rise`.
+void gableRoof(Mesh& m, float width, float depth, float eaves, float rise, float overhang) {
+  const float hw = width * 0.5f + overhang, hd = depth * 0.5f + overhang;
+  const float slope = std::sqrt(hw * hw + rise * rise);
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec3 n = glm::normalize(Vec3(side * rise / slope, hw / slope, 0));
+    m.quad({side * hw, eaves, -hd}, {side * hw, eaves, hd}, {0, eaves + rise, hd},
+           {0, eaves + rise, -hd}, n);
+    // Underside, so the overhang is not see-through from below.
+    m.quad({side * hw, eaves - 0.01f, -hd}, {0, eaves + rise - 0.01f, -hd},
+           {0, eaves + rise - 0.01f, hd}, {side * hw, eaves - 0.01f, hd}, -n);
+  }
+}
+
+// The two triangular wall ends under a gable.
+void gableEnds(Mesh& m, float width, float depth, float eaves, float rise) {
+  const float hw = width * 0.5f;
+  m.prism(at({0, 0, 0}), {{-hw, eaves}, {hw, eaves}, {0, eaves + rise}}, depth);
+}
+
+void window(Mesh& m, const Mat4& place, float w, float h, int glassSlot, int trimSlot) {
+  m.useSlot(trimSlot);
+  m.box(place, {w + 0.16f, h + 0.16f, 0.06f});
+  m.useSlot(glassSlot);
+  m.box(place * at({0, 0, 0.02f}), {w, h, 0.06f});
+  m.useSlot(trimSlot);
+  m.box(place * at({0, 0, 0.05f}), {0.05f, h, 0.02f});
+  m.box(place * at({0, 0, 0.05f}), {w, 0.05f, 0.02f});
+}
+
+// The farmhouse, centred on its walls (as the scenes' "Walls" nodes are): 6 x 4 x 9 m.
+Mesh farmhouse() {
+  Mesh m;
+  m.useSlot(0);
+  m.box(at({0, 0, 0}), {6, 4, 9});
+  gableEnds(m, 6, 9, 2, 2.2f);
+  m.useSlot(1);
+  gableRoof(m, 6, 9, 2, 2.2f, 0.35f);
+  for (float side : {-1.0f, 1.0f})
+    for (float z : {-2.8f, 0.0f, 2.8f})
+      window(m, at({side * 3.0f, 0.4f, z}, kY, side * 90), 1.0f, 1.2f, 3, 2);
+  window(m, at({0, 0.4f, 4.5f}), 1.0f, 1.2f, 3, 2);
+  window(m, at({0, 0.4f, -4.5f}, kY, 180), 1.0f, 1.2f, 3, 2);
+  m.useSlot(4);  // the door and its step
+  m.box(at({3.0f, -1.0f, -1.4f}), {0.1f, 2.0f, 1.0f});
+  m.useSlot(2);
+  m.box(at({3.2f, -1.95f, -1.4f}), {0.5f, 0.1f, 1.4f});
+  m.box(at({0, -1.9f, 0}), {6.1f, 0.2f, 9.1f});  // the plinth
+  return m;
+}
+
+Mesh barn() {
+  Mesh m;
+  const float w = 10, d = 14, h = 5;
+  m.useSlot(0);  // red boards with white trim, a grey roof
+  m.box(at({0, h * 0.5f, 0}), {w, h, d});
+  gableEnds(m, w, d, h, 3.5f);
+  m.useSlot(1);
+  gableRoof(m, w, d, h, 3.5f, 0.5f);
+  m.useSlot(2);
+  for (float sx : {-1.0f, 1.0f})
+    for (float sz : {-1.0f, 1.0f})
+      m.box(at({sx * w * 0.5f, h * 0.5f, sz * d * 0.5f}), {0.25f, h, 0.25f});
+  // The big doors on the front gable, with the white cross bracing barns have.
+  m.box(at({0, 2.0f, d * 0.5f + 0.04f}), {4.6f, 4.2f, 0.08f});
+  m.useSlot(0);
+  m.box(at({0, 2.0f, d * 0.5f + 0.09f}), {4.2f, 3.9f, 0.06f});
+  m.useSlot(2);
+  for (float sx : {-1.0f, 1.0f}) {
+    m.box(at({sx * 1.05f, 2.0f, d * 0.5f + 0.14f}, kZ, 43), {0.15f, 5.5f, 0.05f});
+    m.box(at({sx * 1.05f, 2.0f, d * 0.5f + 0.14f}, kZ, -43), {0.15f, 5.5f, 0.05f});
+  }
+  m.box(at({0, 2.0f, d * 0.5f + 0.15f}), {0.12f, 3.9f, 0.05f});
+  m.useSlot(3);  // the hay loft hatch
+  m.box(at({0, 6.3f, d * 0.5f + 0.02f}), {1.4f, 1.2f, 0.06f});
+  for (float z : {-4.0f, 0.0f, 4.0f}) window(m, at({w * 0.5f, 3.2f, z}, kY, 90), 1.0f, 0.8f, 3, 2);
+  return m;
+}
+
+Mesh silo() {
+  Mesh m;
+  m.useSlot(0);
+  m.lathe(at({0, 0, 0}),
+          {{0, 0}, {2.2f, 0}, {2.2f, 11.0f}, {1.6f, 12.2f}, {0.3f, 12.8f}, {0, 12.8f}}, 24);
+  m.useSlot(1);  // the hoops
+  for (int i = 1; i < 7; ++i)
+    m.lathe(at({0, 1.6f * static_cast<float>(i), 0}), {{2.23f, -0.05f}, {2.23f, 0.05f}}, 24);
+  m.useSlot(2);  // the ladder
+  for (float x : {-0.25f, 0.25f}) m.box(at({x, 6.0f, 2.28f}), {0.05f, 12.0f, 0.05f});
+  for (int i = 0; i < 24; ++i)
+    m.box(at({0, 0.4f + 0.5f * static_cast<float>(i), 2.28f}), {0.5f, 0.03f, 0.03f});
+  return m;
+}
+
+Mesh shed() {
+  Mesh m;
+  const float w = 8, d = 6, h = 3.2f;
+  m.useSlot(0);  // an open-fronted machine shed: posts, back and sides, a lean-to roof
+  m.box(at({0, h * 0.5f, -d * 0.5f}), {w, h, 0.15f});
+  for (float sx : {-1.0f, 1.0f}) m.box(at({sx * w * 0.5f, h * 0.5f, 0}), {0.15f, h, d});
+  m.useSlot(1);
+  for (float x : {-w * 0.5f, 0.0f, w * 0.5f})
+    m.box(at({x, (h + 0.6f) * 0.5f, d * 0.5f}), {0.2f, h + 0.6f, 0.2f});
+  m.useSlot(2);
+  m.box(at({0, h + 0.35f, 0}, kX, -6), {w + 0.6f, 0.12f, d + 0.8f});
+  return m;
+}
+
+// A broadleaf tree: a trunk and three faceted blobs of leaves, low-poly on purpose.
+Mesh tree(float height, float seed) {
+  Mesh m;
+  m.useSlot(0);
+  m.lathe(at({0, 0, 0}),
+          {{0.22f, 0}, {0.16f, height * 0.5f}, {0.08f, height * 0.75f}, {0, height * 0.75f}}, 7);
+  const Vec3 blobs[] = {{0, height * 0.72f, 0},
+                        {0.7f * std::cos(seed), height * 0.6f, 0.7f * std::sin(seed)},
+                        {-0.6f * std::sin(seed), height * 0.84f, 0.5f * std::cos(seed)}};
+  const float sizes[] = {1.5f, 1.1f, 1.0f};
+  for (int i = 0; i < 3; ++i) {
+    m.useSlot(i == 1 ? 2 : 1);
+    const float r = sizes[i] * height / 6.0f;
+    std::vector<ProfilePoint> blob;
+    for (int k = 0; k <= 4; ++k) {
+      const float a = -kPi / 2 + kPi * static_cast<float>(k) / 4.0f;
+      blob.push_back({r * std::cos(a) * (k == 0 || k == 4 ? 0.0f : 1.0f), r * std::sin(a) * 0.85f});
+    }
+    m.lathe(at(blobs[i], kY, seed * 40 + static_cast<float>(i) * 25), blob, 7);
+  }
+  return m;
+}
+
+Mesh pine(float height) {
+  Mesh m;
+  m.useSlot(0);
+  m.cylinder(at({0, height * 0.12f, 0}), 0.15f, height * 0.24f, 6);
+  m.useSlot(1);
+  for (int i = 0; i < 3; ++i) {
+    const float base = height * (0.2f + 0.22f * static_cast<float>(i)),
+                r = height * (0.26f - 0.06f * static_cast<float>(i));
+    m.lathe(at({0, base, 0}, kY, static_cast<float>(i) * 20), {{0, 0}, {r, 0}, {0, height * 0.38f}},
+            8);
+  }
+  return m;
+}
+
+Mesh bush() {
+  Mesh m;
+  m.useSlot(0);
+  const Vec3 at3[] = {{0, 0.35f, 0}, {0.45f, 0.28f, 0.1f}, {-0.35f, 0.3f, -0.2f}};
+  for (int i = 0; i < 3; ++i) {
+    const float r = i == 0 ? 0.55f : 0.4f;
+    m.lathe(at(at3[i], kY, static_cast<float>(i) * 30),
+            {{0, -r * 0.6f}, {r * 0.8f, -r * 0.5f}, {r, 0}, {r * 0.7f, r * 0.6f}, {0, r * 0.75f}},
+            6);
+  }
+  return m;
+}
+
+// A round bale lying on its side, rolled along x.
+Mesh roundBale() {
+  Mesh m;
+  m.useSlot(0);
+  m.lathe(at({0, 0.65f, 0}, kZ, 90), {{0.6f, -0.6f}, {0.65f, -0.55f}, {0.65f, 0.55f}, {0.6f, 0.6f}},
+          20);
+  m.useSlot(1);
+  m.lathe(at({0, 0.65f, 0}, kZ, 90), {{0, -0.6f}, {0.6f, -0.6f}}, 20);
+  m.lathe(at({0, 0.65f, 0}, kZ, 90), {{0.6f, 0.6f}, {0, 0.6f}}, 20);
+  return m;
+}
+
+// One 4 m bay of post-and-rail fence along x, starting at its node.
+Mesh fence() {
+  Mesh m;
+  m.useSlot(0);
+  for (float x : {0.0f, 2.0f}) m.box(at({x, 0.6f, 0}), {0.14f, 1.2f, 0.14f}, 0.02f);
+  for (float y : {0.45f, 0.9f}) m.box(at({2.0f, y, 0.08f}), {4.0f, 0.1f, 0.04f});
+  return m;
+}
+
+// A five-bar field gate, 4 m, hinged at its node.
+Mesh gate() {
+  Mesh m;
+  m.useSlot(0);
+  m.box(at({0, 0.7f, 0}), {0.2f, 1.4f, 0.2f}, 0.03f);
+  m.box(at({4.0f, 0.7f, 0}), {0.2f, 1.4f, 0.2f}, 0.03f);
+  m.useSlot(1);
+  for (int i = 0; i < 5; ++i)
+    m.box(at({2.0f, 0.3f + 0.22f * static_cast<float>(i), 0.12f}), {3.7f, 0.08f, 0.04f});
+  m.box(at({2.0f, 0.74f, 0.15f}, kZ, 14), {3.8f, 0.08f, 0.03f});
+  for (float x : {0.2f, 3.8f}) m.box(at({x, 0.74f, 0.12f}), {0.08f, 1.0f, 0.05f});
+  return m;
+}
+
+// A short row of crop plants along z: each a tuft of crossed leaves.
+Mesh cropRow(int plants) {
+  Mesh m;
+  m.useSlot(0);
+  for (int i = 0; i < plants; ++i) {
+    const float z = 0.4f * static_cast<float>(i);
+    for (int k = 0; k < 3; ++k) {
+      const float turn = 60.0f * static_cast<float>(k) + 17.0f * static_cast<float>(i % 5);
+      m.prism(at({0, 0, z}, kY, turn), {{-0.02f, 0}, {0.02f, 0}, {0.0f, 0.45f}}, 0.36f);
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+std::vector<Model> farmModels() {
+  std::vector<Model> out;
+  out.push_back(
+      single("farmhouse.glb", {kWall, kRoof, kTrim, kWindow, kFence}, "Farm House", farmhouse()));
+  out.push_back(single("barn.glb", {kBarn, kRoofGrey, kTrim, kWindow}, "Barn", barn()));
+  out.push_back(single("silo.glb", {kSilo, kRoofGrey, kRoofGrey}, "Silo", silo()));
+  out.push_back(single("shed.glb", {kFence, kBark, kRoofGrey}, "Shed", shed()));
+  out.push_back(single("tree_oak.glb", {kBark, kLeaf, kLeafDark}, "Tree", tree(6.5f, 0.7f)));
+  out.push_back(single("tree_birch.glb", {kBark, kLeaf, kLeafDark}, "Tree", tree(5.0f, 2.1f)));
+  out.push_back(single("tree_pine.glb", {kBark, kLeafDark}, "Tree", pine(8.0f)));
+  out.push_back(single("bush.glb", {kLeafDark}, "Bush", bush()));
+  out.push_back(single("hay_bale.glb", {kHay, kHayEnd}, "Hay Bale", roundBale()));
+  out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
+  out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
+  out.push_back(single("crop_row.glb", {kCrop}, "Crop Row", cropRow(24)));
+  return out;
+}
+
+}  // namespace furrow::models

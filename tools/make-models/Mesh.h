@@ -1,0 +1,76 @@
+#pragma once
+// Mesh: a model's triangles as they are built, in the game's own frame (left-handed, y up, z
+// forward, metres), grouped into one part per material slot. Every shape takes a placement
+// matrix, so a recipe builds a part where it sits. A triangle's front is the side its normal
+// points to; the shapes orient their faces outward themselves.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace furrow::models {
+
+struct Vertex {
+  Vec3 position;  // metres
+  Vec3 normal;    // unit length
+  Vec2 uv;        // texture coordinates, (0, 0) at the top left
+};
+
+struct Part {
+  int slot = 0;  // the model's material index
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;  // three per triangle
+};
+
+// A closed profile point for lathes: `radius` from the axis at `height` along it (metres).
+struct ProfilePoint {
+  float radius;
+  float height;
+};
+
+class Mesh {
+ public:
+  // The material slot of the shapes added next.
+  void useSlot(int slot) { slot_ = slot; }
+
+  // A box of `size` centred at `at`'s origin, its edges cut by `bevel` metres (0: sharp).
+  void box(const Mat4& at, Vec3 size, float bevel = 0);
+  // A cylinder along local y, from -length/2 to length/2, with flat ends when `caps`.
+  void cylinder(const Mat4& at, float radius, float length, int segments, bool caps = true);
+  // A surface of revolution about local y through `profile`, from the first point to the last;
+  // a point at radius 0 closes the end there.
+  void lathe(const Mat4& at, const std::vector<ProfilePoint>& profile, int segments);
+  // A convex polygon of the local xy plane, extruded along local z from -depth/2 to depth/2.
+  void prism(const Mat4& at, const std::vector<Vec2>& polygon, float depth);
+  // A curved band about local x (a fender, a bucket's back): radii `inner`..`outer` from angle
+  // `from` to `to` (degrees, 0 toward +z, 90 toward +y), `width` along x.
+  void arc(const Mat4& at, float inner, float outer, float from, float to, float width,
+           int segments);
+  // A treaded tyre about local y: `radius` outside the lugs, `width` across, `lugs` chevron lugs
+  // `tread` metres proud of the carcass.
+  void tyre(const Mat4& at, float radius, float width, float tread, int lugs);
+  // A flat quad; its corners in order around it and its normal.
+  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal);
+  // Adds another mesh's parts, placed by `at`.
+  void append(const Mesh& other, const Mat4& at);
+
+  const std::vector<Part>& parts() const { return parts_; }
+  size_t triangleCount() const;
+
+ private:
+  Part& part();
+  uint32_t vertex(const Mat4& at, Vec3 position, Vec3 normal, Vec2 uv);
+  // A triangle of the current part, turned so its front faces along `outward`.
+  void triangle(uint32_t a, uint32_t b, uint32_t c, Vec3 outward);
+
+  int slot_ = 0;
+  std::vector<Part> parts_;
+};
+
+// Placement helpers: a translation, a rotation in degrees about an axis, and a scale.
+Mat4 at(Vec3 position);
+Mat4 at(Vec3 position, Vec3 axis, float degrees);
+Mat4 scaled(Mat4 m, Vec3 scale);
+
+}  // namespace furrow::models
