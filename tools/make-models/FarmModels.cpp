@@ -95,8 +95,8 @@ Mesh barn() {
   m.box(at({0, 2.0f, d * 0.5f + 0.09f}), {4.2f, 3.9f, 0.06f});
   m.useSlot(2);
   for (float sx : {-1.0f, 1.0f}) {
-    m.box(at({sx * 1.05f, 2.0f, d * 0.5f + 0.14f}, kZ, 43), {0.15f, 5.5f, 0.05f});
-    m.box(at({sx * 1.05f, 2.0f, d * 0.5f + 0.14f}, kZ, -43), {0.15f, 5.5f, 0.05f});
+    m.box(at({sx * 1.05f, 2.0f, d * 0.5f + 0.14f}, kZ, 28), {0.15f, 4.3f, 0.05f});
+    m.box(at({sx * 1.05f, 2.0f, d * 0.5f + 0.14f}, kZ, -28), {0.15f, 4.3f, 0.05f});
   }
   m.box(at({0, 2.0f, d * 0.5f + 0.15f}), {0.12f, 3.9f, 0.05f});
   m.useSlot(3);  // the hay loft hatch
@@ -249,7 +249,7 @@ std::vector<Model> farmModels() {
   out.push_back(single("hay_bale.glb", {kHay, kHayEnd}, "Hay Bale", roundBale()));
   out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
-  out.push_back(single("crop_row.glb", {kCrop}, "Crop Row", cropRow(24)));
+  out.push_back(single("crop_row.glb", {kCrop}, "Crop Row", cropRow(40)));
   return out;
 }
 
