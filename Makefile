@@ -22,6 +22,7 @@ bench: build
 	$(BUILD)/bench/core/furrow_bench_core
 	$(BUILD)/bench/physics/furrow_bench_physics
 	$(BUILD)/bench/game/furrow_bench_yard
+	$(BUILD)/bench/render/furrow_bench_render
 
 # Redraws the interface icons into assets/textures/ui (commit the result).
 icons: build

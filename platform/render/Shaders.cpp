@@ -122,12 +122,28 @@ uniform vec3 uHorizonColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 fragColor;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
+             mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+// Fair-weather clouds on a flat layer overhead, fading out toward the horizon.
+float clouds(vec3 d) {
+  vec2 p = d.xz / max(d.y, 0.06) * 1.6;
+  float v = noise(p) * 0.5 + noise(p * 2.1 + 3.7) * 0.3 + noise(p * 4.3 + 9.1) * 0.2;
+  return smoothstep(0.52, 0.78, v) * smoothstep(0.03, 0.3, d.y);
+}
 void main() {
   vec3 d = normalize(vDirection);
   float up = clamp(d.y, 0.0, 1.0);
   vec3 colour = mix(uHorizonColor, uSkyColor, pow(up, 0.45));
   float sun = max(dot(d, uSunDirection), 0.0);
   colour += uSunColor * (pow(sun, 600.0) * 0.8 + pow(sun, 12.0) * 0.08);
+  float cloud = clouds(d);
+  vec3 cloudColour = mix(vec3(0.82, 0.85, 0.9), vec3(1.0), clamp(uSunColor.r, 0.0, 1.0));
+  colour = mix(colour, cloudColour, cloud * 0.85);
   fragColor = vec4(colour, 1.0);
 }
 )";

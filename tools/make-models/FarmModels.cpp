@@ -113,7 +113,7 @@ Mesh silo() {
   m.useSlot(1);  // the hoops
   for (int i = 1; i < 7; ++i)
     m.lathe(at({0, 1.6f * static_cast<float>(i), 0}), {{2.23f, -0.05f}, {2.23f, 0.05f}}, 24);
-  m.useSlot(2);  // the ladder
+  m.useSlot(1);  // the ladder
   for (float x : {-0.25f, 0.25f}) m.box(at({x, 6.0f, 2.28f}), {0.05f, 12.0f, 0.05f});
   for (int i = 0; i < 24; ++i)
     m.box(at({0, 0.4f + 0.5f * static_cast<float>(i), 2.28f}), {0.5f, 0.03f, 0.03f});
@@ -145,7 +145,7 @@ Mesh tree(float height, float seed) {
                         {-0.6f * std::sin(seed), height * 0.84f, 0.5f * std::cos(seed)}};
   const float sizes[] = {1.5f, 1.1f, 1.0f};
   for (int i = 0; i < 3; ++i) {
-    m.useSlot(i == 1 ? 2 : 1);
+    m.useSlot(1);  // one leaf colour: a tree is two draws
     const float r = sizes[i] * height / 6.0f;
     std::vector<ProfilePoint> blob;
     for (int k = 0; k <= 4; ++k) {
@@ -196,12 +196,13 @@ Mesh roundBale() {
   return m;
 }
 
-// One 4 m bay of post-and-rail fence along x, starting at its node.
+// A 12 m run of post-and-rail fence along x, starting at its node: one draw for three bays.
 Mesh fence() {
   Mesh m;
   m.useSlot(0);
-  for (float x : {0.0f, 2.0f}) m.box(at({x, 0.6f, 0}), {0.14f, 1.2f, 0.14f}, 0.02f);
-  for (float y : {0.45f, 0.9f}) m.box(at({2.0f, y, 0.08f}), {4.0f, 0.1f, 0.04f});
+  for (int i = 0; i <= 6; ++i)
+    m.box(at({2.0f * static_cast<float>(i), 0.6f, 0}), {0.14f, 1.2f, 0.14f}, 0.02f);
+  for (float y : {0.45f, 0.9f}) m.box(at({6.0f, y, 0.08f}), {12.0f, 0.1f, 0.04f});
   return m;
 }
 
@@ -219,17 +220,21 @@ Mesh gate() {
   return m;
 }
 
-// A short row of crop plants along z: each a tuft of crossed leaves.
-Mesh cropRow(int plants) {
+// A patch of crop rows along z, `rows` of them 2.4 m apart toward +x: each plant a tuft of
+// crossed leaves. One draw for the whole patch.
+Mesh cropRows(int rows, int plants) {
   Mesh m;
   m.useSlot(0);
-  for (int i = 0; i < plants; ++i) {
-    const float z = 0.4f * static_cast<float>(i);
-    for (int k = 0; k < 3; ++k) {
-      const float turn = 60.0f * static_cast<float>(k) + 17.0f * static_cast<float>(i % 5);
-      m.prism(at({0, 0, z}, kY, turn), {{-0.02f, 0}, {0.02f, 0}, {0.0f, 0.45f}}, 0.36f);
+  for (int row = 0; row < rows; ++row)
+    for (int i = 0; i < plants; ++i) {
+      const float z = 0.4f * static_cast<float>(i) + 0.13f * static_cast<float>(row % 3);
+      const float x = 2.4f * static_cast<float>(row);
+      for (int k = 0; k < 3; ++k) {
+        const float turn =
+            60.0f * static_cast<float>(k) + 17.0f * static_cast<float>((i + row) % 5);
+        m.prism(at({x, 0, z}, kY, turn), {{-0.02f, 0}, {0.02f, 0}, {0.0f, 0.45f}}, 0.36f);
+      }
     }
-  }
   return m;
 }
 
@@ -240,16 +245,16 @@ std::vector<Model> farmModels() {
   out.push_back(
       single("farmhouse.glb", {kWall, kRoof, kTrim, kWindow, kFence}, "Farm House", farmhouse()));
   out.push_back(single("barn.glb", {kBarn, kRoofGrey, kTrim, kWindow}, "Barn", barn()));
-  out.push_back(single("silo.glb", {kSilo, kRoofGrey, kRoofGrey}, "Silo", silo()));
+  out.push_back(single("silo.glb", {kSilo, kRoofGrey}, "Silo", silo()));
   out.push_back(single("shed.glb", {kFence, kBark, kRoofGrey}, "Shed", shed()));
-  out.push_back(single("tree_oak.glb", {kBark, kLeaf, kLeafDark}, "Tree", tree(6.5f, 0.7f)));
-  out.push_back(single("tree_birch.glb", {kBark, kLeaf, kLeafDark}, "Tree", tree(5.0f, 2.1f)));
+  out.push_back(single("tree_oak.glb", {kBark, kLeafDark}, "Tree", tree(6.5f, 0.7f)));
+  out.push_back(single("tree_birch.glb", {kBark, kLeaf}, "Tree", tree(5.0f, 2.1f)));
   out.push_back(single("tree_pine.glb", {kBark, kLeafDark}, "Tree", pine(8.0f)));
   out.push_back(single("bush.glb", {kLeafDark}, "Bush", bush()));
   out.push_back(single("hay_bale.glb", {kHay, kHayEnd}, "Hay Bale", roundBale()));
   out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
-  out.push_back(single("crop_row.glb", {kCrop}, "Crop Row", cropRow(40)));
+  out.push_back(single("crop_rows.glb", {kCrop}, "Crop Rows", cropRows(6, 40)));
   return out;
 }
 
