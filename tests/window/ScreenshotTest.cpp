@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,7 @@ TEST_F(ScreenshotTest, TheCrossingShowsSkyGroundRoadAndAHouse) {
        [](const Rgb& c) {
          return c[0] < 0.4f && std::abs(c[0] - c[1]) < 0.05f && std::abs(c[2] - c[1]) < 0.08f;
        }},
-      {"the pale farm house on the right", 0.74f, 0.45f,
+      {"the pale farm house on the right", 0.72f, 0.47f,
        [](const Rgb& c) { return c[0] > 0.6f && c[1] > 0.55f && c[0] >= c[2]; }},
   };
   for (const Region& r : regions) {
@@ -160,3 +161,29 @@ TEST_F(ScreenshotTest, TheBrakeLampShowsOnTheDashboardWhileLeftShiftIsHeld) {
 }
 
 }  // namespace
+
+TEST_F(ScreenshotTest, EverySceneOfTheBuildListRendersWithNoMissingModelOrTexture) {
+  // A model or texture the renderer cannot find is logged and drawn as a placeholder; a node a
+  // scene names but lacks fails the load, which ends the run with status 1.
+  std::ifstream index(std::string(FURROW_SOURCE_DIR) + "/assets/scenes/index.json");
+  const std::string text((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
+  const std::string log = file + ".log";
+  int scenes = 0;
+  for (size_t at = text.find("\"name\": \""); at != std::string::npos;
+       at = text.find("\"name\": \"", at + 1)) {
+    const size_t start = at + 9, end = text.find('"', start);
+    const std::string scene = text.substr(start, end - start);
+    ++scenes;
+    const std::string cmd = std::string(FURROW_BINARY) + " --scene '" + scene +
+                            "' --frames 2 --dt 0.02 --width 320 --height 180 --log " + log +
+                            " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << scene;
+    std::ifstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_TRUE(line.find("mesh '") == std::string::npos &&
+                  line.find("texture '") == std::string::npos)
+          << scene << ": " << line;
+  }
+  std::filesystem::remove(log);
+  EXPECT_GE(scenes, 10);
+}
