@@ -28,9 +28,10 @@ bench: build
 icons: build
 	$(BUILD)/tools/make-icons/make-icons assets/textures/ui
 
-# The generated models: rebuilds assets/models from tools/make-models (commit the result).
+# The generated models and the farm's ground: rebuilds them from tools/make-models (commit the
+# result).
 models: build
-	$(BUILD)/tools/make-models/make-models assets/models
+	$(BUILD)/tools/make-models/make-models assets
 
 asan:
 	$(MAKE) test PRESET=asan

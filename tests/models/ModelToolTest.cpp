@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,7 +10,9 @@
 
 #include "platform/render/GltfLoader.h"
 #include "tools/make-models/GlbWriter.h"
+#include "tools/make-models/PngWriter.h"
 #include "tools/make-models/Recipes.h"
+#include "tools/make-models/Terrain.h"
 
 using namespace furrow;
 using namespace furrow::models;
@@ -94,4 +97,35 @@ TEST(ModelToolTest, ModelsComeInFacingForwardWithTheirMaterialsInSlotOrder) {
     if (model.file.rfind("tractor_", 0) == 0 && model.file != "tractor_cab_glass.glb" &&
         model.file != "tractor_exhaust.glb")
       EXPECT_EQ(model.materials[0].name, "tractor_red") << model.file;
+}
+
+TEST(ModelToolTest, TheGroundIsOneSetOfHeightsForTheMeshAndTheCollider) {
+  const TerrainGrid grid = farmTerrain();
+  // The committed prefab and splat texture are what the generator makes now, every time.
+  EXPECT_EQ(terrainPrefab(grid), terrainPrefab(farmTerrain()));
+  const std::string prefab = [] {
+    std::ifstream f(std::string(FURROW_SOURCE_DIR) + "/assets/prefabs/terrain_farm.json");
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }();
+  EXPECT_EQ(prefab, terrainPrefab(grid)) << "terrain_farm.json is stale: run make models";
+  const std::vector<unsigned char> png =
+      pngBytes(terrainSplat(grid, kSplatSize), kSplatSize, kSplatSize);
+  EXPECT_EQ(png, readFile(std::string(FURROW_SOURCE_DIR) + "/assets/textures/terrain_farm.png"));
+  // The drawn mesh, read back by the game's loader, stands on the collider's heights.
+  MeshData mesh = loadBack(terrainModel(grid));
+  ASSERT_EQ(mesh.vertices.size(), grid.heights.size());
+  size_t off = 0;
+  for (const MeshVertex& v : mesh.vertices) {
+    const int c = static_cast<int>(std::lround((v.position.x - grid.origin.x) / grid.cellSize));
+    const int r = static_cast<int>(std::lround((v.position.z - grid.origin.y) / grid.cellSize));
+    off += std::abs(v.position.y - grid.height(c, r)) > 1e-4f;
+  }
+  EXPECT_EQ(off, 0u);
+  // Flat where the farm, the yard, the field and the crossing's roads lie, to the world's edge;
+  // hills elsewhere.
+  for (Vec2 p :
+       {Vec2(0, 0), Vec2(-22, 48), Vec2(24, 30), Vec2(-118, 30), Vec2(24, -118), Vec2(-50, 70)})
+    EXPECT_EQ(farmHeight(p.x, p.y), 0) << p.x << ", " << p.y;
+  EXPECT_GT(farmHeight(-110, -110), 5);
+  EXPECT_GT(farmHeight(100, 110), 5);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/make-models/Recipes.h"
+#include "tools/make-models/Terrain.h"
 
 namespace furrow::models {
 
@@ -343,6 +344,7 @@ std::vector<Model> machineModels() {
 std::vector<Model> gameModels() {
   std::vector<Model> out = machineModels();
   for (Model& m : farmModels()) out.push_back(std::move(m));
+  out.push_back(terrainModel(farmTerrain()));
   return out;
 }
 

@@ -52,6 +52,23 @@ class Mesh {
   void tyre(const Mat4& at, float radius, float width, float tread, int lugs);
   // A flat quad; its corners in order around it and its normal.
   void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal);
+  // A smooth grid surface of columns x rows samples; `position`, `normal` and `uv` give each
+  // sample (column, row). Its front faces up (toward +y).
+  template <class Position, class Normal, class Uv>
+  void grid(int columns, int rows, Position position, Normal normal, Uv uv) {
+    const Mat4 none(1.0f);
+    std::vector<uint32_t> ids;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c)
+        ids.push_back(vertex(none, position(c, r), normal(c, r), uv(c, r)));
+    for (int r = 0; r + 1 < rows; ++r)
+      for (int c = 0; c + 1 < columns; ++c) {
+        const uint32_t a = ids[static_cast<size_t>(r * columns + c)], b = a + 1;
+        const uint32_t d = ids[static_cast<size_t>((r + 1) * columns + c)], e = d + 1;
+        triangle(a, b, e, Vec3(0, 1, 0));
+        triangle(a, e, d, Vec3(0, 1, 0));
+      }
+  }
   // Adds another mesh's parts, placed by `at`.
   void append(const Mesh& other, const Mat4& at);
 

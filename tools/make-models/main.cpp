@@ -1,30 +1,48 @@
-// make-models [folder]: writes the game's models as glTF (default assets/models, from the source
-// root) and names each one it wrote with its triangle count.
+// make-models [assets folder]: writes the game's generated art under the assets folder (default
+// assets, from the source root): the models as glTF into models/, and the farm's ground, whose
+// splat texture goes into textures/ and whose prefab (mesh and height field) into prefabs/.
+// Names each file it wrote.
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tools/make-models/GlbWriter.h"
+#include "tools/make-models/PngWriter.h"
 #include "tools/make-models/Recipes.h"
+#include "tools/make-models/Terrain.h"
+
+namespace {
+
+bool writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!f) std::fprintf(stderr, "%s: cannot be written\n", path.string().c_str());
+  return static_cast<bool>(f);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   using namespace furrow::models;
   if (argc > 2) {
-    std::fprintf(stderr, "usage: make-models [folder]\n");
+    std::fprintf(stderr, "usage: make-models [assets folder]\n");
     return 2;
   }
-  fs::path dir = argc == 2 ? argv[1] : "assets/models";
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    std::fprintf(stderr, "%s: cannot make the folder: %s\n", dir.string().c_str(),
-                 ec.message().c_str());
-    return 1;
+  const fs::path assets = argc == 2 ? argv[1] : "assets";
+  for (const char* sub : {"models", "textures", "prefabs"}) {
+    std::error_code ec;
+    fs::create_directories(assets / sub, ec);
+    if (ec) {
+      std::fprintf(stderr, "%s: cannot make the folder: %s\n", (assets / sub).string().c_str(),
+                   ec.message().c_str());
+      return 1;
+    }
   }
   for (const Model& m : gameModels()) {
-    std::string path = (dir / m.file).string(), error;
+    std::string path = (assets / "models" / m.file).string(), error;
     if (!writeGlb(path, m, error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
@@ -33,5 +51,14 @@ int main(int argc, char** argv) {
     for (const ModelNode& n : m.nodes) triangles += n.mesh.triangleCount();
     std::printf("%s  %zu triangles\n", path.c_str(), triangles);
   }
+  const TerrainGrid ground = farmTerrain();
+  const std::vector<unsigned char> png =
+      pngBytes(terrainSplat(ground, kSplatSize), kSplatSize, kSplatSize);
+  if (!writeBytes(assets / "textures" / "terrain_farm.png", std::string(png.begin(), png.end())) ||
+      !writeBytes(assets / "prefabs" / "terrain_farm.json", terrainPrefab(ground)))
+    return 1;
+  std::printf("%s  %d x %d\n", (assets / "textures" / "terrain_farm.png").string().c_str(),
+              kSplatSize, kSplatSize);
+  std::printf("%s\n", (assets / "prefabs" / "terrain_farm.json").string().c_str());
   return 0;
 }
