@@ -11,6 +11,12 @@ namespace {
 
 const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
 
+// A fixed pseudo-random value in [0, 1) for `x`, the same on every run.
+float noise1(float x) {
+  const float s = std::sin(x * 12.9898f) * 43758.5453f;
+  return s - std::floor(s);
+}
+
 const ModelMaterial kWall{"house_wall", {0.90f, 0.86f, 0.78f, 1}};
 const ModelMaterial kRoof{"mill_roof", {0.45f, 0.20f, 0.14f, 1}};
 const ModelMaterial kTrim{"trim_white", {0.95f, 0.95f, 0.93f, 1}};
@@ -238,6 +244,65 @@ Mesh cropRows(int rows, int plants) {
   return m;
 }
 
+// A belt of trees along x, `count` of them about `spacing` m apart, pines and broadleaves mixed
+// with heights and offsets of their own: one draw per colour for a whole horizon of woodland.
+Mesh treeLine(int count, float spacing) {
+  Mesh m;
+  for (int i = 0; i < count; ++i) {
+    const float k = static_cast<float>(i);
+    const float height = 6.0f + 3.0f * noise1(k * 1.7f);
+    const Vec3 p(
+        spacing * (k - static_cast<float>(count - 1) * 0.5f) + 2.0f * noise1(k * 3.1f) - 1.0f, 0,
+        6.0f * noise1(k * 5.3f) - 3.0f);
+    m.append(i % 3 == 1 ? tree(height * 0.8f, k) : pine(height), at(p, kY, k * 37.0f));
+  }
+  return m;
+}
+
+// The paint on a 6 m wide road `length` m long along z, centred on its node: dashed centre
+// line, solid edge lines, and stop lines either side of a crossing `gap` m wide centred at
+// z = `gapAt`. Flat quads just above the road's surface, one draw.
+Mesh roadMarkings(float length, float gap, float gapAt) {
+  Mesh m;
+  m.useSlot(0);
+  const Vec3 up(0, 1, 0);
+  auto strip = [&](float x0, float x1, float z0, float z1) {
+    m.quad({x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}, up);
+  };
+  const float half = length * 0.5f, clear = gap * 0.5f;
+  for (float side : {-1.0f, 1.0f}) {
+    const float from = gapAt + side * clear, to = side * half;  // from the crossing to the end
+    const float run = std::abs(to - from);
+    for (float d = 1.0f; d + 3.0f < run; d += 9.0f)  // 3 m dashes with 6 m gaps
+      strip(-0.075f, 0.075f, from + side * d, from + side * (d + 3.0f));
+    for (float x : {-2.75f, 2.75f})
+      strip(x - 0.06f, x + 0.06f, std::min(from, to), std::max(from, to));
+    // The stop line across the lane that arrives at the crossing (traffic keeps right).
+    const float x0 = side > 0 ? -2.8f : 0.0f;
+    strip(x0, x0 + 2.8f, from + side * 0.6f, from + side * 1.0f);
+  }
+  return m;
+}
+
+// A pond with a muddy bank and a few reeds, `radius` m of open water, on its node.
+Mesh pond(float radius) {
+  Mesh m;
+  m.useSlot(0);
+  m.lathe(at({0, 0.03f, 0}), {{radius, 0}, {0, 0}}, 28);
+  m.useSlot(1);
+  m.lathe(at({0, 0, 0}), {{radius + 1.4f, 0.0f}, {radius + 0.4f, 0.06f}, {radius - 0.2f, 0.02f}},
+          28);
+  m.useSlot(2);
+  for (int i = 0; i < 14; ++i) {
+    const float a =
+        2 * kPi * static_cast<float>(i) / 14.0f + 0.3f * std::sin(static_cast<float>(i) * 7.0f);
+    const float r = radius + 0.1f + 0.3f * std::cos(static_cast<float>(i) * 3.0f);
+    m.lathe(at({std::cos(a) * r, 0, std::sin(a) * r}),
+            {{0.05f, 0}, {0, 1.0f + 0.3f * std::sin(static_cast<float>(i))}}, 4);
+  }
+  return m;
+}
+
 }  // namespace
 
 std::vector<Model> farmModels() {
@@ -255,6 +320,16 @@ std::vector<Model> farmModels() {
   out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
   out.push_back(single("crop_rows.glb", {kCrop}, "Crop Rows", cropRows(6, 40)));
+  out.push_back(single("tree_line.glb", {kBark, kLeafDark}, "Tree Line", treeLine(14, 6.0f)));
+  const ModelMaterial paint{"road_paint", {0.93f, 0.93f, 0.88f, 1}};
+  out.push_back(single("road_markings_120.glb", {paint}, "Road Markings", roadMarkings(120, 6, 0)));
+  out.push_back(single("road_markings_240.glb", {paint}, "Road Markings", roadMarkings(240, 6, 0)));
+  // Free mode's east-west road, whose crossing lies 24 m east of its middle.
+  out.push_back(
+      single("road_markings_240_east.glb", {paint}, "Road Markings", roadMarkings(240, 6, 24)));
+  out.push_back(single(
+      "pond.glb", {{"water", {0.22f, 0.42f, 0.62f, 1}}, {"soil", {0.42f, 0.30f, 0.19f, 1}}, kLeaf},
+      "Pond", pond(5)));
   return out;
 }
 
