@@ -1,8 +1,9 @@
 // furrow_bench_render: for every scene of the build list, the draw calls, triangles and texture
 // memory of its first frame at each graphics quality, as the GL renderer would issue them: one
 // draw per mesh part of every shown renderer, the shadow pass drawing the casters again where
-// the quality has shadows. Prints a table; exits 1 if the farm at quality 0 is over the phone
-// budget (150 draw calls, 200k triangles).
+// the quality has shadows, detail (long grass) only from the quality it asks for. Prints a
+// table; exits 1 if the farm at quality 0 is over the phone budget (150 draw calls, 200k
+// triangles).
 
 #include <cstdio>
 #include <map>
@@ -50,11 +51,11 @@ struct Budget {
   size_t draws = 0, shadowDraws = 0, triangles = 0, shadowTriangles = 0, textureBytes = 0;
 };
 
-Budget measure(Engine& engine, std::map<std::string, MeshCount>& cache) {
+Budget measure(Engine& engine, int quality, std::map<std::string, MeshCount>& cache) {
   Budget b;
   std::set<const Texture*> textures;
   for (const MeshRenderer* r : engine.service<RenderWorld>().renderers.items()) {
-    if (!r->node().activeInHierarchy()) continue;
+    if (!r->node().activeInHierarchy() || r->minQuality > quality) continue;
     const MeshCount& mesh = countOf(r->mesh, cache);
     for (size_t i = 0; i < mesh.partTriangles.size(); ++i) {
       ++b.draws;
@@ -93,8 +94,8 @@ int main() {
       continue;
     }
     engine.runFrame(1.0f / 60.0f);
-    const Budget b = measure(engine, cache);
     for (int q = 0; q <= 3; ++q) {
+      const Budget b = measure(engine, q, cache);
       const bool shadows = RenderQuality::forLevel(q).shadowSize > 0;
       const size_t draws = b.draws + (shadows ? b.shadowDraws : 0);
       const size_t triangles = b.triangles + (shadows ? b.shadowTriangles : 0);

@@ -27,6 +27,7 @@ class MeshRenderer : public Component {
   std::string mesh = "box";    // a primitive (box, cylinder, sphere, capsule, plane) or a glTF file
   bool castShadows = true;     // the mesh darkens what lies behind it from a light
   bool receiveShadows = true;  // shadows of other meshes fall on it
+  int minQuality = 0;          // the lowest graphics quality that draws it (grass, small detail)
 
   MeshRenderer();  // out of line, where Material is complete
   ~MeshRenderer() override;
@@ -56,6 +57,7 @@ class MeshRenderer : public Component {
     v("materials", materials_);  // the shared material of each slot, by asset name
     v("castShadows", castShadows);
     v("receiveShadows", receiveShadows);
+    v("minQuality", minQuality);
   }
 
  private:

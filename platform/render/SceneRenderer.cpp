@@ -61,7 +61,7 @@ void SceneRenderer::beginFrame(Scene& scene, const Camera* firstCamera,
   const Node* eyeNode = firstCamera ? &firstCamera->node() : nullptr;
   Vec3 eye = eyeNode ? eyeNode->position() : Vec3(0);
   pickLights(scene, eye);
-  collect(scene, eye);
+  collect(scene, eye, scene.engine().qualityLevel());
   shadowsDrawn_ = false;
   if (eyeNode) drawShadows(eye, eyeNode->forward(), quality);
 }
@@ -103,11 +103,11 @@ void SceneRenderer::pickLights(Scene& scene, Vec3 eye) {
   }
 }
 
-void SceneRenderer::collect(Scene& scene, Vec3 eye) {
+void SceneRenderer::collect(Scene& scene, Vec3 eye, int qualityLevel) {
   opaque_.clear();
   transparent_.clear();
   for (const MeshRenderer* r : scene.engine().service<RenderWorld>().renderers.items())
-    collectRenderer(*r, eye);
+    if (r->minQuality <= qualityLevel) collectRenderer(*r, eye);
   std::sort(transparent_.begin(), transparent_.end(),
             [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
 }

@@ -57,7 +57,7 @@ class SceneRenderer {
   };
 
   void pickLights(Scene& scene, Vec3 eye);
-  void collect(Scene& scene, Vec3 eye);
+  void collect(Scene& scene, Vec3 eye, int qualityLevel);
   void collectRenderer(const MeshRenderer& r, Vec3 eye);
   void addSignalHead(const MeshRenderer& r, const Mat4& world, Vec3 eye);
   void push(const MeshRenderer& r, const GpuMesh& mesh, const MeshPart* part, const Mat4& model,

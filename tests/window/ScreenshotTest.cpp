@@ -187,3 +187,16 @@ TEST_F(ScreenshotTest, EverySceneOfTheBuildListRendersWithNoMissingModelOrTextur
   std::filesystem::remove(log);
   EXPECT_GE(scenes, 10);
 }
+
+TEST_F(ScreenshotTest, DetailWithAMinimumQualityIsLeftOutBelowIt) {
+  // A red wall in front of the camera that only the better qualities draw (as the long grass).
+  const std::string scene = file + ".json";
+  std::ofstream(scene) << R"({ "nodes": [
+    { "name": "Eye", "components": [ { "type": "Camera", "clearColor": [0, 0, 1, 1] } ] },
+    { "name": "Wall", "position": [0, 0, 5], "scale": [20, 20, 0.1],
+      "components": [ { "type": "MeshRenderer", "mesh": "box", "materials": ["tractor_red"],
+                        "minQuality": 2 } ] } ] })";
+  EXPECT_FALSE(looksRed(shoot(scene, 2, "--quality 1").at(0.5f, 0.5f)));
+  EXPECT_TRUE(looksRed(shoot(scene, 2, "--quality 2").at(0.5f, 0.5f)));
+  std::filesystem::remove(scene);
+}

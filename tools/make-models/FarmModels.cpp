@@ -30,6 +30,7 @@ const ModelMaterial kLeafDark{"leaf_dark", {0.13f, 0.33f, 0.14f, 1}};
 const ModelMaterial kHay{"hay", {0.86f, 0.72f, 0.38f, 1}};
 const ModelMaterial kHayEnd{"hay_end", {0.74f, 0.58f, 0.28f, 1}};
 const ModelMaterial kCrop{"crop_green", {0.36f, 0.62f, 0.18f, 1}};
+const ModelMaterial kGrassTuft{"grass_tuft", {0.33f, 0.55f, 0.18f, 1}};
 const ModelMaterial kFence{"fence_wood", {0.58f, 0.44f, 0.30f, 1}};
 
 // A gable roof over a `width` x `depth` plan, its ridge along z, from `eaves` up by `rise`.
@@ -259,6 +260,24 @@ Mesh treeLine(int count, float spacing) {
   return m;
 }
 
+// Tufts of long grass scattered over a `size` m square centred on the node: blades leaning a
+// little each way. Drawn only at the better qualities.
+Mesh grassTufts(float size, int tufts) {
+  Mesh m;
+  m.useSlot(0);
+  for (int i = 0; i < tufts; ++i) {
+    const float k = static_cast<float>(i);
+    const Vec3 p((noise1(k * 2.3f) - 0.5f) * size, 0, (noise1(k * 4.7f + 1) - 0.5f) * size);
+    for (int b = 0; b < 3; ++b) {
+      const float lean = (noise1(k * 7.1f + static_cast<float>(b)) - 0.5f) * 30.0f;
+      const float height = 0.35f + 0.3f * noise1(k + static_cast<float>(b) * 9.0f);
+      m.prism(at(p, kY, 60.0f * static_cast<float>(b) + k * 13.0f) * at({0, 0, 0}, kX, lean),
+              {{-0.04f, 0}, {0.04f, 0}, {0.0f, height}}, 0.02f);
+    }
+  }
+  return m;
+}
+
 // The paint on a 6 m wide road `length` m long along z, centred on its node: dashed centre
 // line, solid edge lines, and stop lines either side of a crossing `gap` m wide centred at
 // z = `gapAt`. Flat quads just above the road's surface, one draw.
@@ -320,6 +339,7 @@ std::vector<Model> farmModels() {
   out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
   out.push_back(single("crop_rows.glb", {kCrop}, "Crop Rows", cropRows(6, 40)));
+  out.push_back(single("grass_tufts.glb", {kGrassTuft}, "Grass", grassTufts(16, 120)));
   out.push_back(single("tree_line.glb", {kBark, kLeafDark}, "Tree Line", treeLine(14, 6.0f)));
   const ModelMaterial paint{"road_paint", {0.93f, 0.93f, 0.88f, 1}};
   out.push_back(single("road_markings_120.glb", {paint}, "Road Markings", roadMarkings(120, 6, 0)));
