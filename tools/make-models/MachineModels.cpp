@@ -109,6 +109,7 @@ Mesh cab() {
   m.box(at({0, -0.08f, 0.67f}), {1.34f, 0.06f, 0.06f});
   m.box(at({0, -0.08f, -0.67f}), {1.34f, 0.06f, 0.06f});
   m.box(at({0, -1.12f, 0}), {1.36f, 0.05f, 1.36f});
+  m.box(at({0, -1.0f, 0.66f}), {1.3f, 0.22f, 0.04f});         // the bulkhead under the windscreen
   m.box(at({0, -0.95f, 0.42f}), {0.5f, 0.3f, 0.28f}, 0.04f);  // the dash console
   m.useSlot(2);                                               // seat, column and steering wheel
   m.box(at({0, -0.82f, -0.2f}), {0.52f, 0.1f, 0.48f}, 0.04f);
@@ -130,10 +131,10 @@ Mesh cab() {
 
 Mesh cabGlass() {
   Mesh m;
-  m.useSlot(0);  // panes between the pillars, a little inside them
-  m.box(at({0, 0.02f, 0.645f}, kX, -4), {1.26f, 0.94f, 0.01f});
-  m.box(at({0, 0.02f, -0.645f}), {1.26f, 0.94f, 0.01f});
-  for (float side : {-1.0f, 1.0f}) m.box(at({side * 0.645f, 0.02f, 0}), {0.01f, 0.94f, 1.26f});
+  m.useSlot(0);  // panes between the pillars, a little inside them, down to the cab floor
+  m.box(at({0, -0.04f, 0.645f}, kX, -4), {1.26f, 1.06f, 0.01f});
+  m.box(at({0, -0.04f, -0.645f}), {1.26f, 1.06f, 0.01f});
+  for (float side : {-1.0f, 1.0f}) m.box(at({side * 0.645f, -0.04f, 0}), {0.01f, 1.06f, 1.26f});
   return m;
 }
 
