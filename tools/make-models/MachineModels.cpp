@@ -242,24 +242,24 @@ Mesh baleSpear() {
   return m;
 }
 
-// The tipper's body without its tailgate: a floor, ribbed sides, a front and top rails. The
-// node sits at the hinge line's floor; the body reaches `length` forward from it.
+// The tipper's body without its tailgate, centred on its floor: a floor, ribbed sides, a front
+// at +z and top rails, `length` m long.
 Mesh tipperBody(float length) {
   Mesh m;
-  const float mid = length * 0.5f;
+  const float half = length * 0.5f;
   m.useSlot(0);
-  m.box(at({0, 0, mid - 0.05f}), {1.8f, 0.1f, length}, 0.02f);
-  for (float side : {-1.0f, 1.0f})
-    m.box(at({side * 0.87f, 0.3f, mid - 0.05f}), {0.06f, 0.5f, length}, 0.01f);
-  m.box(at({0, 0.35f, length - 0.08f}), {1.8f, 0.6f, 0.06f}, 0.01f);
+  m.box(at({0, 0, 0}), {1.8f, 0.1f, length}, 0.02f);
+  for (float side : {-1.0f, 1.0f}) m.box(at({side * 0.87f, 0.3f, 0}), {0.06f, 0.5f, length}, 0.01f);
+  m.box(at({0, 0.35f, half - 0.03f}), {1.8f, 0.6f, 0.06f}, 0.01f);
   m.useSlot(1);  // ribs and rails
   for (float side : {-1.0f, 1.0f}) {
-    m.box(at({side * 0.91f, 0.56f, mid - 0.05f}), {0.05f, 0.05f, length + 0.02f});
+    m.box(at({side * 0.91f, 0.56f, 0}), {0.05f, 0.05f, length + 0.02f});
     for (int i = 0; i < 6; ++i)
-      m.box(at({side * 0.905f, 0.3f, 0.1f + (length - 0.3f) * static_cast<float>(i) / 5.0f}),
-            {0.03f, 0.48f, 0.05f});
+      m.box(
+          at({side * 0.905f, 0.3f, -half + 0.15f + (length - 0.3f) * static_cast<float>(i) / 5.0f}),
+          {0.03f, 0.48f, 0.05f});
   }
-  m.box(at({0, 0.66f, length - 0.08f}), {1.86f, 0.05f, 0.08f});
+  m.box(at({0, 0.66f, half - 0.03f}), {1.86f, 0.05f, 0.08f});
   return m;
 }
 
