@@ -70,6 +70,9 @@ Mesh chassis() {
   m.useSlot(1);  // the engine block, sump and gearbox between the rails
   m.box(at({0, 0.05f, 0.8f}), {0.62f, 0.36f, 1.2f}, 0.05f);
   m.box(at({0, -0.02f, -0.6f}), {0.66f, 0.34f, 1.4f}, 0.08f);
+  // The rear axle housing the cab stands on, between the big wheels.
+  m.box(at({0, 0.45f, -0.85f}), {0.9f, 0.56f, 1.3f}, 0.06f);
+  m.cylinder(at({0, 0.28f, -1.1f}, kZ, 90), 0.14f, 1.3f, 12);
   for (int i = 0; i < 4; ++i)
     m.box(at({0, 0.12f, 1.4f + 0.04f * static_cast<float>(i)}), {0.8f, 0.02f, 0.02f});
   m.useSlot(2);  // fuel tank and the cab step
