@@ -185,7 +185,10 @@ void Tractor_01::toggleTool(Node* tool, bool& loose, bool& touching, float mass)
     tool->setPosition(position);
     tool->setRotation(rotation);
     loose = true;
-    tool->addComponent<RigidBody>().mass = mass;
+    RigidBody& body = tool->addComponent<RigidBody>();
+    body.mass = mass;
+    // Let go from a moving tractor, it goes on at the tractor's speed there, not from a standstill.
+    if (rg) body.setVelocity(rg->pointVelocity(position));
   }
 }
 

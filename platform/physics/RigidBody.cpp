@@ -35,6 +35,7 @@ Vec3 RigidBody::velocity() const {
 
 void RigidBody::setVelocity(Vec3 v) {
   pendingVelocity_ = v;
+  velocityGiven_ = true;
   if (btRigidBody* b = rigidOf(object_)) {
     b->setLinearVelocity(toBt(v));
     b->activate();
@@ -48,6 +49,7 @@ Vec3 RigidBody::angularVelocity() const {
 
 void RigidBody::setAngularVelocity(Vec3 w) {
   pendingAngular_ = w;
+  velocityGiven_ = true;
   if (btRigidBody* b = rigidOf(object_)) {
     b->setAngularVelocity(toBt(w));
     b->activate();
@@ -76,7 +78,12 @@ void RigidBody::addImpulse(Vec3 impulse) {
     b->activate();
   } else if (!isKinematic && mass > 0) {
     pendingVelocity_ += impulse / mass;
+    velocityGiven_ = true;
   }
+}
+
+Vec3 RigidBody::pointVelocity(Vec3 worldPoint) const {
+  return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());
 }
 
 Vec3 RigidBody::worldCenterOfMass() const {

@@ -3,7 +3,11 @@
 // node and on child nodes down to the next RigidBody; its wheels are the WheelColliders below it.
 // A dynamic body moves its node after every physics step; a kinematic body follows its node;
 // game code that moves the node of a dynamic body teleports it. Settings (mass, centre of mass,
-// kinematic switch, rotation lock) take effect at the next physics step.
+// kinematic switch, rotation lock) take effect at the next physics step. A body handed to
+// physics (made dynamic, or joining the world) starts with the velocity that its carrier (the
+// body it is hitched to, else the nearest body above its node) has at its centre of mass, or at
+// rest without one, unless game code gave it a velocity first. A kinematic body never touches
+// its carrier: it rides as part of it.
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -49,6 +53,8 @@ class RigidBody : public Component {
   void setVelocity(Vec3 v);
   Vec3 angularVelocity() const;
   void setAngularVelocity(Vec3 w);
+  // The world velocity (m/s) of the point of the body now at `worldPoint`.
+  Vec3 pointVelocity(Vec3 worldPoint) const;
   // Forces (N, N·m) act during the next physics step only; an impulse (N·s) acts at once.
   void addForce(Vec3 force);
   void addTorque(Vec3 torque);
@@ -71,6 +77,7 @@ class RigidBody : public Component {
   Vec3 torque_{0, 0, 0};
   Vec3 pendingVelocity_{0, 0, 0};  // velocities set before the body joined a world
   Vec3 pendingAngular_{0, 0, 0};
+  bool velocityGiven_ = false;  // game code set the pending velocities: they win over the carrier's
 };
 
 }  // namespace furrow

@@ -14,6 +14,7 @@ namespace furrow {
 namespace {
 
 constexpr int kIterations = 8;
+constexpr int kIterationsAfterContacts = 8;
 constexpr float kMaxAngularSpeed = 50.0f;  // rad/s, bodies (not wheels)
 constexpr float kBumpStopBeta = 0.3f;      // share of a bottomed wheel's overlap removed per step
 constexpr float kPinBeta = 0.2f;           // share of a hitch pin's gap closed per step
@@ -53,11 +54,21 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
     preparePin(*j, rows);
     pins_.push_back(rows);
   }
+  dt_ = dt;
   for (int i = 0; i < kIterations; ++i) {
     for (WheelRows& r : wheels_) solveWheel(r, dt);
     for (PinRows& p : pins_) solvePin(p, dt);
   }
-  for (WheelRows& r : wheels_) finishWheel(r, dt);
+}
+
+void VehicleSolver::afterContacts() {
+  for (int i = 0; i < kIterationsAfterContacts; ++i) {
+    for (WheelRows& r : wheels_) solveWheel(r, dt_);
+    for (PinRows& p : pins_) solvePin(p, dt_);
+  }
+  for (WheelRows& r : wheels_) finishWheel(r, dt_);
+  wheels_.clear();
+  pins_.clear();
 }
 
 void VehicleSolver::integrateBodies(PhysicsWorld::Impl& world, float dt) {

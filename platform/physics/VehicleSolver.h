@@ -4,7 +4,8 @@
 // awake dynamic body, then solves every wheel (suspension, tread, side grip) and every hitch pin
 // as bounded velocity rows on the bodies, a few iterations over all of them together so that a
 // braked train holds as one. Bullet's own solver then handles the shapes' contacts and the
-// hitches' angle limits.
+// hitches' angle limits, and the rows get a last say after it (afterContacts) so that what the
+// contacts did (a load on a machine) cannot walk a held wheel.
 
 #include <vector>
 
@@ -23,6 +24,8 @@ struct HitchJoint;
 class VehicleSolver {
  public:
   void preTick(PhysicsWorld::Impl& world, float dt);
+  // After Bullet's contact solve in the same step: more iterations of the same rows.
+  void afterContacts();
 
  private:
   enum class Tread { Rolling, Locked, Held };
@@ -55,6 +58,7 @@ class VehicleSolver {
 
   std::vector<WheelRows> wheels_;
   std::vector<PinRows> pins_;
+  float dt_ = 0;          // s, the step being solved
   RaySkip wheelRaySkip_;  // reused by every wheel's ray so a step allocates nothing
 };
 

@@ -32,6 +32,12 @@ btTransform nodePose(const Node& n) {
   return toBt(n.position(), n.rotation());
 }
 
+// A kinematic body rides on its carrier as part of it: letting the two touch would have the
+// machine push itself (a box resting on a parked tractor's hull rolled the tractor over).
+bool ridesOn(const PhysObject& o, const PhysObject* other) {
+  return o.body && o.kind == PhysObject::Kinematic && o.carrier == other;
+}
+
 }  // namespace
 
 Collider* PhysObject::colliderAt(int index) const {
@@ -46,6 +52,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   if (!a || !b) return false;
   if (a->ownerObject && a->ownerObject == b->ownerObject) return false;  // parts of one machine
   if (!(layerMatrix[a->layer & 31] & (1u << (b->layer & 31)))) return false;
+  if (ridesOn(*a, b) || ridesOn(*b, a)) return false;
   if (a->kind == PhysObject::Dynamic || b->kind == PhysObject::Dynamic) return true;
   return (a->trigger || b->trigger) &&
          (a->kind != PhysObject::Static || b->kind != PhysObject::Static);
@@ -120,8 +127,7 @@ void PhysicsWorld::Impl::createBody(RigidBody& rb) {
   o.appliedCom = rb.centerOfMass;
   updateMass(o);
   placeBodyFromNode(o);
-  o.rigid()->setLinearVelocity(toBt(rb.pendingVelocity_));
-  o.rigid()->setAngularVelocity(toBt(rb.pendingAngular_));
+  o.carrier = carrierOf(o);
   addToWorld(o);
 }
 
@@ -175,7 +181,16 @@ void PhysicsWorld::Impl::updateMass(PhysObject& o) {
   b->activate(true);
   o.appliedMass = rb.mass;
   o.appliedKinematic = kinematic;
-  if (modeChanged) addToWorld(o);
+  if (!modeChanged) return;
+  // Bullet derives a kinematic body's velocity from its last pose: start counting from here.
+  // A body handed back to physics never keeps that derived velocity, but moves on with its
+  // carrier.
+  if (kinematic)
+    b->setInterpolationWorldTransform(b->getWorldTransform());
+  else
+    startWithCarrier(o);
+  o.carrier = carrierOf(o);
+  addToWorld(o);
 }
 
 void PhysicsWorld::Impl::applyBodySettings(PhysObject& o) {
@@ -198,7 +213,11 @@ void PhysicsWorld::Impl::applyBodySettings(PhysObject& o) {
 void PhysicsWorld::Impl::placeBodyFromNode(PhysObject& o) {
   const Node& n = *o.node;
   const Quat q = n.rotation();
-  o.rigid()->setCenterOfMassTransform(toBt(n.position() + q * o.appliedCom, q));
+  const btTransform pose = toBt(n.position() + q * o.appliedCom, q);
+  o.rigid()->setCenterOfMassTransform(pose);
+  // A teleport, not a motion: a kinematic body would otherwise get (pose - last pose) / dt as
+  // its velocity, a made-up speed of its position over one step when it was just created.
+  o.rigid()->setInterpolationWorldTransform(pose);
   o.rigid()->activate();
   o.nodeVersion = n.transformVersion();
   if (inWorld(o)) world.updateSingleAabb(o.object.get());
@@ -215,8 +234,9 @@ void PhysicsWorld::Impl::pushKinematic(PhysObject& o) {
 
 void PhysicsWorld::Impl::releaseBody(RigidBody& rb) {
   PhysObject* o = rb.object_;
-  rb.pendingVelocity_ = toVec(o->rigid()->getLinearVelocity());
-  rb.pendingAngular_ = toVec(o->rigid()->getAngularVelocity());
+  // Out of the world it stands still; joining again it moves on with its carrier.
+  rb.pendingVelocity_ = rb.pendingAngular_ = Vec3(0);
+  rb.velocityGiven_ = false;
   dropJointsOf(o);
   for (Collider* c : o->colliders)
     if (c) c->placedIn_ = nullptr;
@@ -225,9 +245,53 @@ void PhysicsWorld::Impl::releaseBody(RigidBody& rb) {
       other->owner = nullptr, other->ownerObject = nullptr;
   for (WheelCollider* w : wheels)
     if (w->solverState().owner == o) w->solverState().owner = nullptr;
+  for (auto& other : objects)
+    if (other->carrier == o) other->carrier = nullptr;
   destroyObject(o);
   rb.object_ = nullptr;
   needsSync = true;
+}
+
+PhysObject* PhysicsWorld::Impl::carrierOf(const PhysObject& o) const {
+  const Node* above = o.node ? o.node->parent() : nullptr;
+  RigidBody* rb = above ? nearestBody(*above) : nullptr;
+  return rb ? rb->object_ : nullptr;
+}
+
+void PhysicsWorld::Impl::refreshCarriers() {
+  for (auto& o : objects) {
+    if (!o->body) continue;
+    PhysObject* carrier = carrierOf(*o);
+    if (carrier == o->carrier) continue;
+    o->carrier = carrier;
+    if (o->kind == PhysObject::Kinematic && inWorld(*o)) {
+      removeFromWorld(*o);  // the pair filter sees the new carrier only on re-entry
+      addToWorld(*o);
+    }
+  }
+}
+
+// The velocity a body gets when physics takes it over: that of the body towing it (through a
+// hitch) or carrying it (above its node) at its centre of mass; at rest when there is neither.
+void PhysicsWorld::Impl::startWithCarrier(PhysObject& o) {
+  const PhysObject* carrier = o.carrier;
+  for (Hitch* h : hitches) {
+    RigidBody* tower = h->connectedBody;
+    if (h->connected && h->isActiveAndEnabled() && tower && tower->object_ &&
+        tower->object_ != &o && nearestBody(h->node()) == o.body) {
+      carrier = tower->object_;
+      break;
+    }
+  }
+  btRigidBody& b = *o.rigid();
+  btVector3 v(0, 0, 0), w(0, 0, 0);
+  if (carrier) {
+    const btRigidBody& c = *carrier->rigid();
+    w = c.getAngularVelocity();
+    v = c.getLinearVelocity() + w.cross(b.getCenterOfMassPosition() - c.getCenterOfMassPosition());
+  }
+  b.setLinearVelocity(v);
+  b.setAngularVelocity(w);
 }
 
 // ---- colliders
@@ -400,9 +464,21 @@ const HitchJoint* PhysicsWorld::Impl::jointOf(const Hitch& h) const {
 void PhysicsWorld::Impl::sync() {
   if (!needsSync) return;
   needsSync = false;
+  std::vector<RigidBody*> joined;
   for (RigidBody* rb : bodies)
-    if (!rb->object_) createBody(*rb);
+    if (!rb->object_) createBody(*rb), joined.push_back(rb);
   placeColliders();
+  refreshCarriers();
+  for (RigidBody* rb : joined) {
+    btRigidBody& b = *rb->object_->rigid();
+    if (rb->velocityGiven_) {
+      b.setLinearVelocity(toBt(rb->pendingVelocity_));
+      b.setAngularVelocity(toBt(rb->pendingAngular_));
+    } else {
+      startWithCarrier(*rb->object_);
+    }
+    rb->velocityGiven_ = false;
+  }
   refreshWheelOwners();
 }
 

@@ -28,6 +28,7 @@ struct PhysObject {
   RigidBody* owner = nullptr;         // the body it belongs to (== body for bodies)
   PhysObject* ownerObject = nullptr;  // that body's object
   Node* node = nullptr;               // the node it follows
+  PhysObject* carrier = nullptr;      // bodies: the nearest body above this one's node
   std::vector<Collider*> colliders;   // compound child index -> collider; one for single shapes
   std::unique_ptr<btCollisionObject> object;
   std::unique_ptr<btCollisionShape> shape;
@@ -67,6 +68,26 @@ struct HitchJoint {
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
 };
 
+// Bullet's world with our wheel and pin rows solved once more after its contacts: a load lying
+// on a parked machine pushes the hull in Bullet's solver, after the wheels held it, and the
+// machine crept away under it a little every step.
+class VehicleWorld : public btDiscreteDynamicsWorld {
+ public:
+  VehicleWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+               btConstraintSolver* solver, btCollisionConfiguration* config,
+               VehicleSolver& vehicles)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), vehicles_(vehicles) {}
+
+ protected:
+  void solveConstraints(btContactSolverInfo& info) override {
+    btDiscreteDynamicsWorld::solveConstraints(info);
+    vehicles_.afterContacts();
+  }
+
+ private:
+  VehicleSolver& vehicles_;
+};
+
 struct PhysicsWorld::Impl {
   explicit Impl(PhysicsWorld& owner);
   ~Impl();
@@ -76,7 +97,8 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  VehicleSolver vehicles;
+  VehicleWorld world{&dispatcher, &broadphase, &solver, &config, vehicles};
   PairFilter filter;
   uint32_t layerMatrix[32];
 
@@ -87,7 +109,6 @@ struct PhysicsWorld::Impl {
   std::vector<Hitch*> hitches;
   std::vector<std::unique_ptr<HitchJoint>> joints;
   ContactTracker contacts;
-  VehicleSolver vehicles;
   uint64_t nextId = 1;
   float dt = 0.02f;
   bool aabbsStale = false;
@@ -107,6 +128,9 @@ struct PhysicsWorld::Impl {
   void placeBodyFromNode(PhysObject& o);
   void pushKinematic(PhysObject& o);
   void releaseBody(RigidBody& rb);
+  PhysObject* carrierOf(const PhysObject& o) const;
+  void refreshCarriers();
+  void startWithCarrier(PhysObject& o);
   // Colliders.
   RigidBody* nearestBody(const Node& n) const;
   RigidBody* ownerOf(const Collider& c) const;

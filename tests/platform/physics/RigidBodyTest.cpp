@@ -7,6 +7,11 @@ using namespace furrow::rigs;
 
 namespace {
 class RigidBodyTest : public PhysicsFixture {};
+
+// The velocity of `body` at a world point: its own plus what its spin adds there.
+Vec3 velocityAt(const RigidBody& body, Vec3 point) {
+  return body.velocity() + glm::cross(body.angularVelocity(), point - body.worldCenterOfMass());
+}
 }  // namespace
 
 TEST_F(RigidBodyTest, BoxFallsAndRestsOnTheGround) {
@@ -92,4 +97,68 @@ TEST_F(RigidBodyTest, RotationLockAndCentreOfMass) {
   rb.addForceAtPosition(Vec3(10, 0, 0), rb.worldCenterOfMass());
   simulate(0.02f);
   EXPECT_LT(glm::length(rb.angularVelocity()), 1e-5f);
+}
+
+// A body handed to physics (made dynamic, or joining the world again) moves on with the body
+// that carries or tows it, at the velocity that body has at that point: at rest on a standing
+// machine, never with a velocity made up from where its node happens to be.
+TEST_F(RigidBodyTest, BodyHandedToPhysicsStartsWithItsCarriersVelocity) {
+  scene().settings().gravity = Vec3(0);
+  struct Case {
+    const char* name;
+    Vec3 carrierVelocity, carrierSpin;  // m/s, rad/s
+  };
+  for (const Case& c : {Case{"standing", Vec3(0), Vec3(0)},
+                        Case{"moving and turning", Vec3(3, 0, 0), Vec3(0, 0.5f, 0)}}) {
+    Node& carrierNode = makeBox(scene(), "Carrier", Vec3(20, 5, 0), Vec3(2), 3000);
+    auto& carrier = *carrierNode.getComponent<RigidBody>();
+    Node& cargoNode = scene().createNode("Cargo", &carrierNode);
+    cargoNode.setLocalPosition(Vec3(0.5f, 1.25f, 0.2f));
+    cargoNode.addComponent<BoxCollider>().size = Vec3(0.4f, 0.3f, 0.3f);
+    auto& cargo = cargoNode.addComponent<RigidBody>();
+    cargo.mass = 15;
+    cargo.isKinematic = true;
+    auto drive = [&] {
+      carrier.setVelocity(c.carrierVelocity);
+      carrier.setAngularVelocity(c.carrierSpin);
+    };
+    simulate(0.02f, drive);  // one step riding: the carrier's first
+    cargo.isKinematic = false;
+    simulate(0.02f, drive);
+    const Vec3 expected = velocityAt(carrier, cargo.worldCenterOfMass());
+    EXPECT_LT(glm::length(cargo.velocity() - expected), 0.05f)
+        << c.name << ": handed to physics at " << cargo.velocity().x << ", " << cargo.velocity().y
+        << ", " << cargo.velocity().z;
+    scene().destroy(carrierNode);
+    simulate(0.02f);
+  }
+  // No carrier: a kinematic body moved by its node is let go at rest where it is.
+  Node& free = makeBox(scene(), "Free", Vec3(0, 5, 0), Vec3(1), 10);
+  auto& body = *free.getComponent<RigidBody>();
+  body.isKinematic = true;
+  simulate(0.2f, [&] { free.setPosition(free.position() + Vec3(0.02f, 0, 0)); });
+  body.isKinematic = false;
+  const Vec3 at = free.position();
+  simulate(0.2f);
+  EXPECT_LT(glm::length(body.velocity()), 1e-4f);
+  EXPECT_LT(glm::distance(free.position(), at), 1e-4f);
+}
+
+// A trailer hidden while it rolled and shown again behind a standing tractor stands too.
+TEST_F(RigidBodyTest, TrailerShownAgainStartsWithTheTractor) {
+  makeGround(scene());
+  Rig tractor = makeTractor(scene(), Vec3(0, 0.77f, 0));
+  Rig trailer = makeTrailer(scene(), tractor);
+  simulate(2.0f);
+  const Vec3 place = trailer.root->position();
+  const Quat turn = trailer.root->rotation();
+  trailer.body->setVelocity(Vec3(0, 0, -5));  // hidden at speed, in the same frame
+  trailer.root->setActive(false);
+  simulate(1.0f);
+  trailer.root->setPosition(place);
+  trailer.root->setRotation(turn);
+  trailer.root->setActive(true);
+  simulate(0.02f);
+  EXPECT_LT(glm::length(trailer.body->velocity()), 0.05f);
+  EXPECT_LT(glm::length(tractor.body->velocity()), 0.05f);
 }

@@ -198,3 +198,30 @@ TEST_F(VehicleTest, SameSceneAndInputGiveTheSameState) {
   run(second);
   EXPECT_EQ(first, second);
 }
+
+// A box carried kinematic on the hull, touching it, is part of the load, not a push: the
+// parked tractor under it stays where it is and upright.
+TEST_F(VehicleTest, ParkedWithCargoRidingOnTheHullItStandsStill) {
+  Rig r = standingTractor(0, 0);
+  Node& cargo = scene().createNode("Cargo", r.root);
+  cargo.setLocalPosition(Vec3(0.3f, 1.25f, 0.2f));  // resting on the hull's top at 1.1 m
+  cargo.addComponent<BoxCollider>().size = Vec3(0.4f, 0.3f, 0.3f);
+  auto& body = cargo.addComponent<RigidBody>();
+  body.mass = 15;
+  body.isKinematic = true;
+  const Vec3 place = r.root->position();
+  float worst = 0, leastUp = 1;
+  simulate(20.0f, [&] {
+    worst = std::max(worst, glm::distance(r.root->position(), place));
+    leastUp = std::min(leastUp, r.root->up().y);
+  });
+  EXPECT_LT(worst, 0.01f);
+  EXPECT_GT(leastUp, std::cos(2 * kDegToRad));
+  // Handed to physics on the standing tractor, the box lies where it is, and its weight on the
+  // hull (a contact, solved after the wheels) does not walk the tractor away under it.
+  body.isKinematic = false;
+  const Vec3 local = cargo.localPosition();
+  simulate(60.0f);
+  EXPECT_LT(glm::distance(cargo.localPosition(), local), 0.03f);
+  EXPECT_LT(glm::distance(r.root->position(), place), 0.005f);
+}

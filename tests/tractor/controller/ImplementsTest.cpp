@@ -121,6 +121,25 @@ TEST_F(ImplementsTest, ToolKeyMountsATouchedToolAndPutsItDownWithABodyOfItsMass)
   EXPECT_LT(angleBetween(t->Bucket_Loader->rotation(), carried), 0.01f);
 }
 
+TEST_F(ImplementsTest, AToolPutDownFromAMovingTractorGoesOnAtItsSpeed) {
+  startEngine();
+  t->LoaderCap();
+  touch(t->Bucket_Loader);
+  press(Key::F);
+  run(2);
+  axis(Axis::Vertical, 1);
+  seconds(2);
+  const Vec3 exitPoint = t->PointLoaderExit->position();
+  const Vec3 expected = t->rg->pointVelocity(exitPoint);
+  ASSERT_GT(glm::length(expected), 0.3f);
+  press(Key::F);
+  run(1);
+  ASSERT_TRUE(t->BucketLoader_pro);
+  const Vec3 v = t->Bucket_Loader->getComponent<RigidBody>()->velocity();
+  EXPECT_LT(glm::length(Vec2(v.x - expected.x, v.z - expected.z)), 0.05f)
+      << v.x << ", " << v.y << ", " << v.z << " (it falls for a step too)";
+}
+
 TEST_F(ImplementsTest, OnePressPutsTheMountedToolDownAndMountsTheTouchedOnes) {
   startEngine();
   t->LoaderCap();
