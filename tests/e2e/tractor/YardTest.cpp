@@ -114,6 +114,13 @@ TEST(TractorYard, LoaderLiftsToItsLimitAndCarriesTheBucket) {
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.tractor(71)["c"], false) << "fitting the loader hands control to the front";
   EXPECT_EQ(r.node(71, kBody + "/Loader")["active"], true);
+  // U raises the arm and J lowers it, as the controls say: the tool plate goes up, then down.
+  const std::string plate = kBody + "/Loader/Loader Arm/Tool Plate";
+  const double plateLow = r.node(71, plate)["position"][1];
+  EXPECT_GT(r.node(330, plate)["position"][1].get<double>(), plateLow + 1) << "Z + U raises";
+  EXPECT_LT(r.node(520, plate)["position"][1].get<double>(),
+            r.node(330, plate)["position"][1].get<double>() - 1)
+      << "Z + J lowers";
   const double armTop = r.tractor(330)["armRot"][0];
   EXPECT_LE(armTop, -45 + 25 * 0.0166667 + 1e-3) << "raised to its limit, short by under a step";
   EXPECT_GE(armTop, -45);
