@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/WindowedSession.h"
+#include "platform/ads/Ads.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
 
@@ -40,6 +41,11 @@ Runner::Runner(const ComponentRegistry& registry, RunOptions options, std::ostre
   config.headless = options_.headless;
   engine_ = std::make_unique<Engine>(registry, std::move(config));
   if (options_.quality >= 0) engine_->setQualityLevel(options_.quality);
+  // Adverts live in the ad layer, beside the scene: every dumped frame says how they stand.
+  dump_.addSection("ads", [](Engine& engine) {
+    Ads* ads = engine.findService<Ads>();
+    return ads ? ads->stateJson() : Ads::emptyStateJson();
+  });
 }
 
 Runner::~Runner() {
@@ -119,6 +125,7 @@ bool Runner::playInWindow() {
   if (wantsDump(0)) dump_.capture(*engine_);
   const uint64_t frames = options_.frames;
   for (uint64_t f = 1; (frames == 0 || f <= frames) && !stopped_; ++f) {
+    if (input_) window_->setFixedDt(input_->frameTimeOf(f, options_.dt));
     if (!window_->frame(f == frames)) break;
     if (wantsDump(f)) dump_.capture(*engine_);
   }
@@ -148,7 +155,7 @@ bool Runner::play() {
   if (window_) return playInWindow();
   if (wantsDump(0)) dump_.capture(*engine_);
   for (uint64_t f = 1; f <= options_.frames && !stopped_; ++f) {
-    engine_->runFrame(options_.dt);
+    engine_->runFrame(input_ ? input_->frameTimeOf(f, options_.dt) : options_.dt);
     if (wantsDump(f)) dump_.capture(*engine_);
   }
   return !stopped_;
@@ -175,6 +182,7 @@ void Runner::runNodeEvents(uint64_t frame) {
 }
 
 void Runner::runNodeEvent(const ScriptEvent& e) {
+  if (e.kind == ScriptEvent::Kind::ClassCall) return runClassCall(e);
   Scene& scene = engine_->scene();
   Node* node = scene.findPath(e.path);
   if (!node) {
@@ -196,6 +204,14 @@ void Runner::runNodeEvent(const ScriptEvent& e) {
   BoundOp bound = engine_->registry().findOp(*target, op, error);
   if (bound) bound(e.arg, error);
   if (!error.empty()) scriptProblem(e, e.path + ": " + error);
+}
+
+// A class-wide operation needs no node; an unknown one is a tap on nothing, like a bad call.
+void Runner::runClassCall(const ScriptEvent& e) {
+  std::string error;
+  ClassOp bound = engine_->registry().findClassOp(e.type, e.op, error);
+  if (bound) bound(e.args, error);
+  if (!error.empty()) scriptProblem(e, e.type + "." + e.op + ": " + error);
 }
 
 void Runner::scriptProblem(const ScriptEvent& e, const std::string& what) {

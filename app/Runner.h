@@ -43,6 +43,7 @@ class Runner {
   bool playInWindow();
   void runNodeEvents(uint64_t frame);
   void runNodeEvent(const ScriptEvent& e);
+  void runClassCall(const ScriptEvent& e);
   void scriptProblem(const ScriptEvent& e, const std::string& what);
   std::string placeOf(const ScriptEvent& e) const;  // "file:line" of a script event
 

@@ -39,6 +39,8 @@ class WindowedSession {
   bool open(std::string& error);
   // The runner's script in place of the player's input (replays, tests).
   void useScript(InputBackend* script);
+  // The frame time of a fixed-time run from the next frame on (an input script's `dt`).
+  void setFixedDt(float dt) { options_.dt = dt; }
   // Runs one frame and shows it; with `last` set, writes the screenshot before showing it.
   // False once the player closed the window.
   bool frame(bool last);

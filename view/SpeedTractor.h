@@ -25,6 +25,10 @@ class SpeedTractor : public Component {
 
   template <class V>
   void fields(V&) {}
+  template <class V>
+  static void classOps(V& v) {
+    v("ShowSpeed", &SpeedTractor::ShowSpeed);
+  }
 
  private:
   // The one exception to "no globals": the controller drives whichever needle is on screen

@@ -21,6 +21,10 @@ class SpeedTractorB : public Component {
 
   template <class V>
   void fields(V&) {}
+  template <class V>
+  static void classOps(V& v) {
+    v("ShowSpeedB", &SpeedTractorB::ShowSpeedB);
+  }
 
  private:
   // The one exception to "no globals", as for tractor A's needle (see SpeedTractor.h).

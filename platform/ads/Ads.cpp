@@ -28,7 +28,25 @@ BannerView& Ads::createBanner(const std::string& unitId, AdSize size, AdPosition
 
 std::unique_ptr<Interstitial> Ads::createInterstitial(const std::string& unitId) {
   if (unitId.empty()) engine_.log().write("interstitial created with an empty ad unit identifier");
-  return std::make_unique<Interstitial>(engine_.time(), threads_, unitId, houseAd_);
+  auto made = std::make_unique<Interstitial>(engine_.time(), threads_, unitId, houseAd_);
+  made->countIn(interstitials_);
+  return made;
+}
+
+DumpJson Ads::stateJson() const {
+  DumpJson banners = DumpJson::array();
+  for (const auto& b : banners_)
+    banners.push_back({{"unitId", b->unitId()},
+                       {"loaded", b->loaded()},
+                       {"hidden", b->hidden()},
+                       {"shown", b->visible()}});
+  DumpJson interstitials = DumpJson::array();
+  for (const Interstitial* i : *interstitials_)
+    interstitials.push_back({{"unitId", i->unitId()},
+                             {"loaded", i->isLoaded()},
+                             {"shown", i->isShowing()},
+                             {"timesShown", i->timesShown()}});
+  return {{"banners", std::move(banners)}, {"interstitials", std::move(interstitials)}};
 }
 
 void Ads::poll() {

@@ -16,6 +16,7 @@
 #include "platform/ads/MainThreadMailbox.h"
 #include "platform/ads/SdkThreads.h"
 #include "platform/loop/Engine.h"
+#include "platform/scene/FieldWriter.h"
 
 namespace furrow {
 
@@ -36,6 +37,14 @@ class Ads : public EngineService {
   BannerView& createBanner(const std::string& unitId, AdSize size, AdPosition position);
   const std::deque<std::unique_ptr<BannerView>>& banners() const { return banners_; }
   std::unique_ptr<Interstitial> createInterstitial(const std::string& unitId);
+  // The interstitials made here that still exist, oldest first.
+  const Interstitial::List& interstitials() const { return *interstitials_; }
+  // Banners and interstitials with their states, for the state dump.
+  DumpJson stateJson() const;
+  // The same with no advert made yet.
+  static DumpJson emptyStateJson() {
+    return {{"banners", DumpJson::array()}, {"interstitials", DumpJson::array()}};
+  }
 
   const HouseAd& houseAd() const { return houseAd_; }
   void setHouseAd(HouseAd ad) { houseAd_ = std::move(ad); }
@@ -51,6 +60,7 @@ class Ads : public EngineService {
   Engine& engine_;
   HouseAd houseAd_;
   std::deque<std::unique_ptr<BannerView>> banners_;
+  std::shared_ptr<Interstitial::List> interstitials_ = std::make_shared<Interstitial::List>();
   SdkThreads threads_;
   MainThreadMailbox mailbox_;
 };

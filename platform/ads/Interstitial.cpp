@@ -14,9 +14,15 @@ Interstitial::Interstitial(const Time& time, SdkThreads& threads, std::string un
       shared_(std::make_shared<Shared>()) {}
 
 Interstitial::~Interstitial() {
+  if (auto list = list_.lock()) std::erase(*list, this);
   std::lock_guard lock(shared_->mutex);
   shared_->released = true;
   shared_->closed = nullptr;
+}
+
+void Interstitial::countIn(const std::shared_ptr<List>& list) {
+  list_ = list;
+  list->push_back(this);
 }
 
 void Interstitial::onClosed(ClosedHandler handler) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdTypes.h"
 
@@ -41,6 +42,11 @@ class Interstitial {
   void close();
   int timesShown() const { return shown_; }
 
+  // The live interstitials of the ad layer (for the state dump): this one is in `list` until it
+  // goes. The list may go first.
+  using List = std::vector<const Interstitial*>;
+  void countIn(const std::shared_ptr<List>& list);
+
  private:
   // What the notifying thread may touch; it outlives the interstitial if it must.
   struct Shared {
@@ -54,6 +60,7 @@ class Interstitial {
   std::string unitId_;
   HouseAd advert_;
   std::shared_ptr<Shared> shared_;
+  std::weak_ptr<List> list_;
   double loadedAt_ = -1;
   bool used_ = false;  // an interstitial is shown once; a fresh one is needed after
   bool showing_ = false;

@@ -1,13 +1,16 @@
 #pragma once
 // What the game asks of the platform it runs on: its own application identifier and opening an
 // address with the platform's handler (a browser or the store). The desktop handler starts the
-// system's opener without a shell; headless runs only record the requests.
+// system's opener without a shell; headless runs only record the requests. Every request is a
+// line of the diagnostic log: "open URL <address>".
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace furrow {
+
+class Log;
 
 class AppServices {
  public:
@@ -20,11 +23,13 @@ class AppServices {
   bool openURL(const std::string& url);
   const std::vector<std::string>& openedURLs() const { return opened_; }
   void setOpener(Opener opener) { opener_ = std::move(opener); }
+  void setLog(Log* log) { log_ = log; }
 
  private:
   std::string identifier_ = "com.furrow.tractor";
   std::vector<std::string> opened_;
   Opener opener_;
+  Log* log_ = nullptr;
 };
 
 }  // namespace furrow

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/loop/Time.h"
+
 namespace furrow {
 
 std::string ScriptError::oneLine() const {
@@ -82,12 +84,16 @@ const char* usageOf(const std::string& verb) {
   if (verb == "press") return "F press NODE_PATH";
   if (verb == "release") return "F release NODE_PATH";
   if (verb == "call") return "F call NODE_PATH TYPE.OPERATION [ARG]";
+  if (verb == "classcall") return "F classcall TYPE.OPERATION [ARG ...]";
+  if (verb == "dt") return "F dt SECONDS";
   return nullptr;
 }
 
 bool wordCountFits(const std::string& verb, size_t n) {
   if (verb == "scroll" || verb == "press" || verb == "release") return n == 3;
   if (verb == "call") return n == 4 || n == 5;
+  if (verb == "classcall") return n >= 3;
+  if (verb == "dt") return n == 3;
   return n == 4;
 }
 
@@ -140,6 +146,34 @@ bool readMouse(const Words& w, ScriptEvent& e, std::string& error) {
   return true;
 }
 
+bool readTypeOp(const std::string& word, ScriptEvent& e, std::string& error) {
+  size_t dot = word.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == word.size())
+    return error = "expected TYPE.OPERATION, not '" + word + "'", false;
+  e.type = word.substr(0, dot);
+  e.op = word.substr(dot + 1);
+  return true;
+}
+
+bool readClassCall(const Words& w, ScriptEvent& e, std::string& error) {
+  if (!readTypeOp(w[2], e, error)) return false;
+  e.kind = Kind::ClassCall;
+  e.args.assign(w.begin() + 3, w.end());
+  return true;
+}
+
+// A frame time the loop can run: above 0 (0 would stop the clock; the time scale does that)
+// and at most the longest frame the loop takes.
+bool readFrameTime(const Words& w, ScriptEvent& e, std::string& error) {
+  std::optional<float> s = toFloat(w[2]);
+  if (!s || !(*s > 0) || *s > Time::kMaxFrameTime)
+    return error = "frame time '" + w[2] + "' is not a number of seconds above 0 and at most 1/3",
+           false;
+  e.kind = Kind::FrameTime;
+  e.seconds = *s;
+  return true;
+}
+
 bool readNodeEvent(const Words& w, ScriptEvent& e, std::string& error) {
   if (w[2].empty()) return error = "the node path is empty", false;
   e.path = w[2];
@@ -147,12 +181,8 @@ bool readNodeEvent(const Words& w, ScriptEvent& e, std::string& error) {
     e.kind = w[1] == "press" ? Kind::Press : Kind::Release;
     return true;
   }
-  size_t dot = w[3].find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == w[3].size())
-    return error = "expected TYPE.OPERATION, not '" + w[3] + "'", false;
+  if (!readTypeOp(w[3], e, error)) return false;
   e.kind = Kind::Call;
-  e.type = w[3].substr(0, dot);
-  e.op = w[3].substr(dot + 1);
   if (w.size() == 5) e.arg = w[4];
   return true;
 }
@@ -168,7 +198,8 @@ bool readEvent(const Words& w, ScriptEvent& e, std::string& error) {
   const char* usage = usageOf(verb);
   if (!usage)
     return error = "unknown event '" + verb +
-                   "' (key, axis, pointer, move, scroll, mouse, press, release, call)",
+                   "' (key, axis, pointer, move, scroll, mouse, press, release, call, "
+                   "classcall, dt)",
            false;
   if (!wordCountFits(verb, w.size())) {
     error = std::string("expected ") + usage;
@@ -182,6 +213,8 @@ bool readEvent(const Words& w, ScriptEvent& e, std::string& error) {
   if (verb == "move") return readXY(w, Kind::Move, e, error);
   if (verb == "scroll") return readXY(w, Kind::Scroll, e, error);
   if (verb == "mouse") return readMouse(w, e, error);
+  if (verb == "classcall") return readClassCall(w, e, error);
+  if (verb == "dt") return readFrameTime(w, e, error);
   return readNodeEvent(w, e, error);
 }
 
@@ -264,6 +297,14 @@ std::vector<const ScriptEvent*> ScriptedInput::nodeEventsOf(uint64_t frame) cons
   for (auto it = first; it != script_.events.end() && it->frame == frame; ++it)
     if (it->actsOnNode()) out.push_back(&*it);
   return out;
+}
+
+float ScriptedInput::frameTimeOf(uint64_t frame, float base) const {
+  for (const ScriptEvent& e : script_.events) {
+    if (e.frame > frame) break;
+    if (e.kind == Kind::FrameTime) base = e.seconds;
+  }
+  return base;
 }
 
 }  // namespace furrow

@@ -10,6 +10,8 @@
 //   70  axis "Mouse X" 0.5
 //   90  press "Canvas/Start Button"
 //   95  call "Tractor A" Tractor_01.StartStop_Tractor
+//   96  classcall SpeedTractor.ShowSpeed 14.5 0 29
+//   97  dt 0.04
 
 #include <cstdint>
 #include <optional>
@@ -30,9 +32,11 @@ struct ScriptEvent {
     Scroll,   // x notches
     MouseDown,
     MouseUp,
-    Press,    // the on-screen button on node `path` goes down
-    Release,  // and up
-    Call,     // operation `op` of component type `type` on node `path`
+    Press,      // the on-screen button on node `path` goes down
+    Release,    // and up
+    Call,       // operation `op` of component type `type` on node `path`
+    ClassCall,  // class-wide operation `op` of component type `type`, with `args`
+    FrameTime,  // the frame time is `seconds` from this frame on
   };
   uint64_t frame = 0;  // 1 is the first frame
   int line = 0;        // line in the script, for messages
@@ -46,10 +50,14 @@ struct ScriptEvent {
   std::string type;
   std::string op;
   std::string arg;
+  std::vector<std::string> args;  // ClassCall
+  float seconds = 0;              // FrameTime
 
-  // Press, release and call act on scene nodes; everything else is input.
+  // Press, release and calls are carried out on the scene; the frame time by the runner's
+  // loop; everything else is input.
   bool actsOnNode() const {
-    return kind == Kind::Press || kind == Kind::Release || kind == Kind::Call;
+    return kind == Kind::Press || kind == Kind::Release || kind == Kind::Call ||
+           kind == Kind::ClassCall;
   }
 };
 
@@ -78,6 +86,8 @@ class ScriptedInput : public InputBackend {
   void poll(uint64_t frame, InputEvents& out) override;
   // The press, release and call events of `frame`, in script order.
   std::vector<const ScriptEvent*> nodeEventsOf(uint64_t frame) const;
+  // The frame time (s) to run `frame` with: the last `dt` event at or before it, else `base`.
+  float frameTimeOf(uint64_t frame, float base) const;
   const InputScript& script() const { return script_; }
 
  private:

@@ -19,6 +19,7 @@ Engine::Engine(const ComponentRegistry& registry, EngineConfig config)
       config_(std::move(config)),
       random_(config_.seed),
       assets_(config_.assetsDir) {
+  app_.setLog(&log_);
   scene_ = std::make_unique<Scene>(*this, "empty");
 }
 

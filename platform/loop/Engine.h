@@ -99,6 +99,9 @@ class Engine {
 
   template <class T>
   T& service();
+  // The service if some code has made it, else null (does not make one).
+  template <class T>
+  T* findService();
 
  private:
   void applyPendingLoad();
@@ -121,6 +124,13 @@ class Engine {
   std::function<void(Scene&)> presenter_;
   std::function<void(uint64_t)> inputHook_;
 };
+
+template <class T>
+T* Engine::findService() {
+  for (size_t i = 0; i < services_.size(); ++i)
+    if (serviceTypes_[i] == std::type_index(typeid(T))) return static_cast<T*>(services_[i].get());
+  return nullptr;
+}
 
 template <class T>
 T& Engine::service() {

@@ -23,6 +23,8 @@ void PhysicsWorld::fixedStep(float dt) {
   w.pushFromNodes();
   w.world.stepSimulation(dt, 0);  // exactly one step of dt; the pre-tick runs once
   w.writeToNodes();
+  for (RigidBody* b : w.bodies) b->report();
+  for (WheelCollider* wheel : w.wheels) wheel->report();
   w.aabbsStale = true;
   ++steps_;
   std::vector<ContactEvent> events;

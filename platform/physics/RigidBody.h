@@ -11,6 +11,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace furrow {
 
@@ -42,6 +43,8 @@ class RigidBody : public Component {
     v("freezeRotationY", freezeRotationY);
     v("freezeRotationZ", freezeRotationZ);
     v("neverSleep", neverSleep);
+    v("velocity", shownVelocity_, kState);
+    v("angularVelocity", shownAngular_, kState);
   }
 
   ~RigidBody() override;
@@ -67,6 +70,11 @@ class RigidBody : public Component {
   void wakeUp();
   // True while the body takes part in a physics world.
   bool inWorld() const { return object_ != nullptr; }
+  // Copies the velocities into the dumped fields.
+  void report() {
+    shownVelocity_ = velocity();
+    shownAngular_ = angularVelocity();
+  }
 
  private:
   friend class PhysicsWorld;
@@ -77,7 +85,10 @@ class RigidBody : public Component {
   Vec3 torque_{0, 0, 0};
   Vec3 pendingVelocity_{0, 0, 0};  // velocities set before the body joined a world
   Vec3 pendingAngular_{0, 0, 0};
-  bool velocityGiven_ = false;  // game code set the pending velocities: they win over the carrier's
+  bool velocityGiven_ = false;
+  // For the state dump: the velocities (m/s, rad/s) at the end of the last physics step.
+  Vec3 shownVelocity_{0, 0, 0};
+  Vec3 shownAngular_{0, 0, 0};  // game code set the pending velocities: they win over the carrier's
 };
 
 }  // namespace furrow

@@ -18,10 +18,17 @@ void WheelCollider::onDisable() {
   if (world_) world_->detach(*this);
   world_ = nullptr;
   state_.grounded = false;
+  report();
 }
 
 float WheelCollider::rpm() const {
   return state_.spin * 60.0f / (2 * kPi);
+}
+
+void WheelCollider::report() {
+  shownRpm_ = rpm();
+  shownGrounded_ = state_.grounded;
+  shownContact_ = state_.grounded ? state_.hit.point : Vec3(0);
 }
 
 bool WheelCollider::getGroundHit(WheelHit& hit) const {

@@ -76,6 +76,9 @@ class WheelCollider : public Component {
     v("motorTorque", motorTorque, kState);
     v("brakeTorque", brakeTorque, kState);
     v("steerAngle", steerAngle, kState);
+    v("rpm", shownRpm_, kState);
+    v("isGrounded", shownGrounded_, kState);
+    v("contactPoint", shownContact_, kState);
   }
 
   ~WheelCollider() override;
@@ -91,10 +94,17 @@ class WheelCollider : public Component {
   void getWorldPose(Vec3& position, Quat& rotation) const;
 
   WheelState& solverState() { return state_; }
+  // Copies the last step's outcome into the dumped fields.
+  void report();
 
  private:
   PhysicsWorld* world_ = nullptr;
   WheelState state_;
+  // For the state dump, as of the last physics step: rpm, ground contact and the world point
+  // where the tyre touches the ground ([0, 0, 0] while in the air).
+  float shownRpm_ = 0;
+  bool shownGrounded_ = false;
+  Vec3 shownContact_{0, 0, 0};
 };
 
 }  // namespace furrow

@@ -249,6 +249,7 @@ void PhysicsWorld::Impl::releaseBody(RigidBody& rb) {
     if (other->carrier == o) other->carrier = nullptr;
   destroyObject(o);
   rb.object_ = nullptr;
+  rb.report();
   needsSync = true;
 }
 

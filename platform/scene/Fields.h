@@ -19,12 +19,21 @@
 // in a scene is a load error that names the node, the component and the field.
 //
 // Operations take no argument or one of float, int, bool or std::string.
+//
+// A component class may also offer class-wide operations (no instance needed, any number of
+// arguments of those types), listed by a static member the registry looks for:
+//
+//   template <class V> static void classOps(V& v) { v("ShowSpeed", &SpeedTractor::ShowSpeed); }
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace furrow {
 
@@ -38,6 +47,12 @@ enum FieldFlags : unsigned {
 
 // A bound public operation: the argument arrives as text from a scene or a script.
 using BoundOp = std::function<bool(const std::string& arg, std::string& error)>;
+// A bound class-wide operation: its arguments arrive as text, one word each.
+using ClassOp = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+
+// An operation's argument read from text; empty when the text is not one.
+template <class Arg>
+std::optional<Arg> parseOpArg(const std::string& s);
 
 // Finds one operation by name on one component.
 class OpFinder {
@@ -62,7 +77,7 @@ class OpFinder {
     C* self = static_cast<C*>(target_);
     found_ = [self, fn](const std::string& arg, std::string& error) {
       using Arg = std::decay_t<A>;
-      std::optional<Arg> v = parseArg<Arg>(arg);
+      std::optional<Arg> v = parseOpArg<Arg>(arg);
       if (!v) {
         error = "cannot read '" + arg + "' as the operation's argument";
         return false;
@@ -77,15 +92,13 @@ class OpFinder {
   std::string names;
 
  private:
-  template <class Arg>
-  static std::optional<Arg> parseArg(const std::string& s);
   std::string_view name_;
   Component* target_ = nullptr;
   BoundOp found_;
 };
 
 template <class Arg>
-std::optional<Arg> OpFinder::parseArg(const std::string& s) {
+std::optional<Arg> parseOpArg(const std::string& s) {
   if constexpr (std::is_same_v<Arg, std::string>) {
     return s;
   } else if constexpr (std::is_same_v<Arg, bool>) {
@@ -110,5 +123,37 @@ std::optional<Arg> OpFinder::parseArg(const std::string& s) {
     }
   }
 }
+
+// Collects a class's class-wide operations, each bound to read its arguments from text.
+class ClassOpList {
+ public:
+  template <class R, class... A>
+  void operator()(const char* name, R (*fn)(A...)) {
+    ops.emplace_back(name, [fn](const std::vector<std::string>& args, std::string& error) {
+      if (args.size() != sizeof...(A)) {
+        error = "takes " + std::to_string(sizeof...(A)) + " arguments, not " +
+                std::to_string(args.size());
+        return false;
+      }
+      return call(fn, args, error, std::index_sequence_for<A...>{});
+    });
+  }
+  std::vector<std::pair<std::string, ClassOp>> ops;
+
+ private:
+  template <class R, class... A, size_t... I>
+  static bool call(R (*fn)(A...), const std::vector<std::string>& args, std::string& error,
+                   std::index_sequence<I...>) {
+    std::tuple<std::optional<std::decay_t<A>>...> values{parseOpArg<std::decay_t<A>>(args[I])...};
+    const std::array<bool, sizeof...(A)> read{std::get<I>(values).has_value()...};
+    for (size_t i = 0; i < read.size(); ++i)
+      if (!read[i]) {
+        error = "cannot read '" + args[i] + "' as argument " + std::to_string(i + 1);
+        return false;
+      }
+    fn(*std::get<I>(values)...);
+    return true;
+  }
+};
 
 }  // namespace furrow

@@ -43,4 +43,17 @@ BoundOp ComponentRegistry::findOp(Component& target, std::string_view op,
   return found;
 }
 
+ClassOp ComponentRegistry::findClassOp(std::string_view type, std::string_view op,
+                                       std::string& error) const {
+  const ComponentType* t = find(type);
+  if (!t) {
+    error = "no component type '" + std::string(type) + "'";
+    return {};
+  }
+  for (const auto& [name, bound] : t->classOps)
+    if (name == op) return bound;
+  error = t->name + " has no class-wide operation '" + std::string(op) + "'";
+  return {};
+}
+
 }  // namespace furrow

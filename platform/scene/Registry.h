@@ -25,6 +25,7 @@ struct ComponentType {
   void (*write)(Component&, FieldWriter&);
   void (*ops)(Component&, OpFinder&);
   void (*clearRefs)(Component&, RefClearer&);
+  std::vector<std::pair<std::string, ClassOp>> classOps;  // class-wide operations by name
 };
 
 class ComponentRegistry {
@@ -36,6 +37,8 @@ class ComponentRegistry {
   std::vector<std::string> names() const;
   // The public operation `op` of `target`; empty with `error` set if it has none of that name.
   BoundOp findOp(Component& target, std::string_view op, std::string& error) const;
+  // The class-wide operation `op` of component type `type`; empty with `error` set if none.
+  ClassOp findClassOp(std::string_view type, std::string_view op, std::string& error) const;
 
  private:
   void insert(ComponentType type);

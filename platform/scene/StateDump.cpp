@@ -11,6 +11,7 @@ namespace furrow {
 
 struct StateDump::Data {
   DumpJson root = {{"scene", nullptr}, {"frames", DumpJson::array()}};
+  std::vector<std::pair<std::string, Section>> sections;
 };
 
 namespace {
@@ -81,6 +82,10 @@ void writePretty(const DumpJson& v, int indent, std::string& out) {
 StateDump::StateDump() : data_(std::make_unique<Data>()) {}
 StateDump::~StateDump() = default;
 
+void StateDump::addSection(std::string name, Section section) {
+  data_->sections.emplace_back(std::move(name), std::move(section));
+}
+
 void StateDump::capture(Engine& engine) {
   Scene& scene = engine.scene();
   if (data_->root["scene"].is_null()) data_->root["scene"] = scene.name();
@@ -88,13 +93,16 @@ void StateDump::capture(Engine& engine) {
   scene.allNodes(nodes);
   DumpJson list = DumpJson::array();
   for (Node* n : nodes) list.push_back(nodeJson(engine.registry(), *n));
-  data_->root["frames"].push_back({
+  DumpJson frame = {
       {"frame", engine.frame()},
       {"scene", scene.name()},  // a run may load another scene on the way
       {"time", engine.time().time()},
       {"timeScale", FieldWriter::tidy(engine.time().timeScale())},
-      {"nodes", std::move(list)},
-  });
+      {"quality", engine.qualityLevel()},
+  };
+  for (const auto& [name, section] : data_->sections) frame[name] = section(engine);
+  frame["nodes"] = std::move(list);
+  data_->root["frames"].push_back(std::move(frame));
 }
 
 size_t StateDump::frameCount() const {

@@ -4,8 +4,11 @@
 // its flags and transforms and every component with its reflected fields. The same build and
 // input always give the same bytes.
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/scene/FieldWriter.h"
 
 namespace furrow {
 
@@ -18,6 +21,10 @@ class StateDump {
   StateDump(const StateDump&) = delete;
   StateDump& operator=(const StateDump&) = delete;
 
+  // Each capture also writes `name` with what `section` says of the engine then (the runner adds
+  // the states of services the core does not know, such as the adverts).
+  using Section = std::function<DumpJson(Engine&)>;
+  void addSection(std::string name, Section section);
   // Adds the current scene as it stands now, labelled with the engine's frame number.
   void capture(Engine& engine);
   size_t frameCount() const;
