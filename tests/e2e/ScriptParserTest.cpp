@@ -50,6 +50,16 @@ TEST(ScriptParser, ReadsEveryKindOfEvent) {
   EXPECT_EQ(e.kind, Kind::MouseDown);
   EXPECT_EQ(e.button, 1);
   EXPECT_EQ(parseOne("8 mouse up 2").button, 2);
+
+  e = parseOne("9 classcall SpeedTractor.ShowSpeed 14.5 0 \"29\"");
+  EXPECT_EQ(e.kind, Kind::ClassCall);
+  EXPECT_EQ(e.type, "SpeedTractor");
+  EXPECT_EQ(e.op, "ShowSpeed");
+  EXPECT_EQ(e.args, (std::vector<std::string>{"14.5", "0", "29"}));
+  EXPECT_TRUE(parseOne("9 classcall T.Op").args.empty());
+  e = parseOne("9 dt 0.04");
+  EXPECT_EQ(e.kind, Kind::FrameTime);
+  EXPECT_EQ(e.seconds, 0.04f);
 }
 
 TEST(ScriptParser, NodePathsAndArgumentsMayHoldSpaces) {
@@ -112,6 +122,12 @@ TEST(ScriptParser, BadLinesNameFileLineAndReason) {
       {"1 call A Spin", "t.txt:1: expected TYPE.OPERATION, not 'Spin'"},
       {"1 call A .Op", "t.txt:1: expected TYPE.OPERATION, not '.Op'"},
       {"1 call A T.Op 1 2", "t.txt:1: expected F call NODE_PATH TYPE.OPERATION [ARG]"},
+      {"1 classcall", "t.txt:1: expected F classcall TYPE.OPERATION [ARG ...]"},
+      {"1 classcall ShowSpeed 1", "t.txt:1: expected TYPE.OPERATION, not 'ShowSpeed'"},
+      {"1 dt", "t.txt:1: expected F dt SECONDS"},
+      {"1 dt 0", "t.txt:1: frame time '0' is not a number of seconds above 0 and at most 1/3"},
+      {"1 dt 0.5", "frame time '0.5' is not a number of seconds above 0 and at most 1/3"},
+      {"1 dt fast", "frame time 'fast' is not a number"},
   };
   for (const Case& c : cases)
     EXPECT_NE(firstError(c.text).find(c.error), std::string::npos)

@@ -177,6 +177,15 @@ TEST_F(PromoClientTest, AGoodReplyShowsThePanelWithTheIconAndATapOpensTheLink) {
   EXPECT_TRUE(log().empty());
   promo->OnClickAds();
   EXPECT_EQ(engine->app().openedURLs(), std::vector<std::string>{"https://example.com/harvest"});
+  EXPECT_EQ(log(), std::vector<std::string>{"open URL https://example.com/harvest"});
+}
+
+// The server's link reaches the log as one line whatever bytes it holds.
+TEST_F(PromoClientTest, AHostileLinkIsLoggedOnOneLine) {
+  service.files[kBase + "a.png"] = png(8, 8);
+  run("a.png\n%Harvest\n%https://e.com/a\rb\x1b[2J\x7f");
+  promo->OnClickAds();
+  EXPECT_EQ(log(), std::vector<std::string>{"open URL https://e.com/a%0Db%1B[2J%7F"});
 }
 
 TEST_F(PromoClientTest, UnicodeWhiteSpaceAroundPiecesIsDroppedToo) {
