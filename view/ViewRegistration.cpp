@@ -5,6 +5,8 @@
 #include "platform/ui/Image.h"
 #include "view/CameraTractor.h"
 #include "view/ControlPanel.h"
+#include "view/DialScale.h"
+#include "view/HelpPages.h"
 #include "view/Mat_Tractor.h"
 #include "view/SpeedTractor.h"
 #include "view/SpeedTractorB.h"
@@ -15,6 +17,8 @@ void registerViewComponents(ComponentRegistry& registry) {
   registry.add<SpeedTractor>();
   registry.add<SpeedTractorB>();
   registry.add<ControlPanel>();
+  registry.add<DialScale>();
+  registry.add<HelpPages>();
   registry.add<Mat_Tractor>();
   registry.add<CameraTractor>();
 }
