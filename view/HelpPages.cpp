@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Canvas.h"
 #include "view/ControlPanel.h"
 
 namespace furrow {
@@ -20,6 +21,11 @@ void toggle(ControlPanel& panel, int n) {
 }
 
 }  // namespace
+
+void HelpPages::start() {
+  if (canvas) closedSortOrder_ = canvas->sortOrder;
+  refresh();
+}
 
 void HelpPages::frameStep() {
   if (!panel) return;
@@ -41,6 +47,7 @@ void HelpPages::refresh() {
   show(thumb1, open != 1);
   show(thumb2, open != 2);
   show(thumb3, open != 3);
+  if (canvas) canvas->sortOrder = open ? openSortOrder : closedSortOrder_;
   holdTime(open != 0);
 }
 

@@ -11,6 +11,7 @@
 
 namespace furrow {
 
+class Canvas;
 class ControlPanel;
 class Node;
 
@@ -25,6 +26,8 @@ class HelpPages : public Component {
   Node* thumb1 = nullptr;  // what image 1 shows while it is small
   Node* thumb2 = nullptr;
   Node* thumb3 = nullptr;
+  Canvas* canvas = nullptr;  // the dashboard's canvas, raised over the others while a page is open
+  int openSortOrder = 4;     // its sort order then: over the tractor's lamps and the hints
 
   template <class V>
   void fields(V& v) {
@@ -35,17 +38,20 @@ class HelpPages : public Component {
     v("thumb1", thumb1, kOptional);
     v("thumb2", thumb2, kOptional);
     v("thumb3", thumb3, kOptional);
+    v("canvas", canvas, kOptional);
+    v("openSortOrder", openSortOrder);
     v("frozeTime", frozeTime_, kState);
   }
 
-  void start() override { refresh(); }
+  void start() override;
   void frameStep() override;
   void onDisable() override;
 
  private:
   void refresh();
   void holdTime(bool open);
-  bool frozeTime_ = false;  // this opened page stopped the game; closing it restarts time
+  bool frozeTime_ = false;   // this opened page stopped the game; closing it restarts time
+  int closedSortOrder_ = 0;  // the canvas's own sort order, kept while a page is open
 };
 
 }  // namespace furrow

@@ -2,6 +2,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/scene/RegistryImpl.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "view/CameraTractor.h"
 #include "view/ControlPanel.h"
