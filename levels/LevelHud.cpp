@@ -45,8 +45,9 @@ void LevelHud::frameStep() {
       // Something else restarted time (the window got its focus back): the panel still holds.
       engine().time().setTimeScale(0);
     }
-  } else if (!levelOver() && (escape || input.focusLost()) && engine().time().timeScale() != 0) {
-    // A frozen game (help open) is not paused over: Escape closes the help first.
+  } else if (!levelOver() && (input.focusLost() || (escape && engine().time().timeScale() != 0))) {
+    // Escape in a frozen game (help open) is the help's: it closes the help first. Losing focus
+    // pauses whatever froze the game (the window itself stops time as it loses focus).
     Pause();
   }
   showPlayControls();

@@ -29,13 +29,18 @@ void HelpPages::start() {
 
 void HelpPages::frameStep() {
   if (!panel) return;
-  const Input& input = engine().input();
   const int open = panel->openPanel();
-  if (input.getKeyDown(Key::F1)) {
+  if (engine().input().getKeyDown(Key::F1))
     toggle(*panel, open == 0 ? 1 : open == 3 ? 3 : open + 1);
-  } else if (open != 0 && input.getKeyDown(Key::Escape)) {
-    toggle(*panel, open);
-  }
+  refresh();
+}
+
+// Escape is seen late: every frame step of the frame (the level's pause) still finds the page
+// open and the game frozen, so the one Escape closes the help and does nothing else.
+void HelpPages::lateStep() {
+  if (!panel) return;
+  const int open = panel->openPanel();
+  if (open != 0 && engine().input().getKeyDown(Key::Escape)) toggle(*panel, open);
   refresh();
 }
 

@@ -45,6 +45,7 @@ class HelpPages : public Component {
 
   void start() override;
   void frameStep() override;
+  void lateStep() override;
   void onDisable() override;
 
  private:
