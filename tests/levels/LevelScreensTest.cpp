@@ -4,6 +4,8 @@
 // quality buttons.
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "levels/CountDown.h"
@@ -12,6 +14,8 @@
 #include "levels/QualityButtons.h"
 #include "levels/StarRow.h"
 #include "levels/win.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/rateprompt/RatePrompt.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
@@ -304,6 +308,51 @@ TEST_F(LevelScreensTest, TheQualityButtonsShowTheChoice) {
           << c.button << " chosen, " << other.button;
   }
   EXPECT_EQ(the<Text>("Canvas/Quality Heading").text, "Graphics quality");
+}
+
+// The rate panel on screen: offered on level select after the second finished level, never at
+// launch; the stars and the ways out reach analytics; the store opens for four or five stars.
+TEST_F(LevelScreensTest, TheRatePanelShowsAfterRealPlayAndReportsTheChoice) {
+  ASSERT_TRUE(engine->service<Storage>().setString("promo.host", "http://127.0.0.1:1"));
+  open("giris");
+  EXPECT_FALSE(shown("Rate/Panel")) << "not at launch";
+  open("Level Selects");
+  EXPECT_FALSE(shown("Rate/Panel")) << "not before real play";
+
+  for (int level = 0; level < 2; ++level) {
+    open("level1");
+    finish();
+    tap("Canvas/Success Panel/Sheet/Levels");
+    frames(1);
+    ASSERT_EQ(scene().name(), "Level Selects");
+    EXPECT_EQ(shown("Rate/Panel"), level == 1) << "after finished level " << level + 1;
+  }
+  EXPECT_TRUE(shown("Rate/Panel/Sheet/Stars Page/Never"));
+  tap("Rate/Panel/Sheet/Stars Page/Star 5");
+  EXPECT_TRUE(shown("Rate/Panel/Sheet/Thanks Page/Store"));
+  tap("Rate/Panel/Sheet/Thanks Page/Store");
+  EXPECT_FALSE(shown("Rate/Panel"));
+  ASSERT_EQ(engine->app().openedURLs().size(), 1u);
+
+  std::vector<nlohmann::json> events;
+  std::ifstream in(engine->service<Analytics>().file());
+  for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["values"], (nlohmann::json{{"rate_app", 5}}));
+  EXPECT_EQ(events[1]["values"], (nlohmann::json{{"rate_type", "Rated and open Google Play"}}));
+
+  // Rated: not offered again, but the home screen's "Rate us" opens the same panel, and three
+  // stars there leave the store closed.
+  open("Level Selects");
+  EXPECT_FALSE(shown("Rate/Panel"));
+  open("giris");
+  tap("Canvas/Rate Us");
+  EXPECT_TRUE(shown("Rate/Panel/Sheet/Stars Page"));
+  tap("Rate/Panel/Sheet/Stars Page/Star 3");
+  EXPECT_FALSE(shown("Rate/Panel/Sheet/Thanks Page/Store"));
+  tap("Rate/Panel/Sheet/Thanks Page/Close");
+  EXPECT_FALSE(shown("Rate/Panel"));
+  EXPECT_EQ(engine->app().openedURLs().size(), 1u);
 }
 
 }  // namespace furrow::testing
