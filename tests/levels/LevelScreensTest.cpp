@@ -15,6 +15,7 @@
 #include "levels/StarRow.h"
 #include "levels/win.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/levels/LevelList.h"
 #include "platform/rateprompt/RatePrompt.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Sprite.h"
@@ -168,6 +169,26 @@ TEST_F(LevelScreensTest, TheSuccessPanelIsModalAndOffersNextReplayAndLevels) {
   frames(1);
   EXPECT_EQ(scene().name(), "level2");
   EXPECT_TRUE(progress().levelCompleted("Level 1"));
+}
+
+// Star times in levels.json: read with the level, and a broken list named by its place while the
+// level still loads (it then earns its scene's star count).
+TEST(LevelListStars, StarTimesAreReadAndBadOnesReported) {
+  const auto file = std::filesystem::temp_directory_path() / "furrow-star-times.json";
+  std::ofstream(file) << R"({ "levels": [
+      { "name": "A", "scene": "a", "stars": [0, 20, 35] },
+      { "name": "B", "scene": "b", "stars": [30, 10] },
+      { "name": "C", "scene": "c" } ] })";
+  std::string error;
+  const std::vector<LevelEntry> levels = readLevelList(file, error);
+  std::filesystem::remove(file);
+  ASSERT_EQ(levels.size(), 3u);
+  EXPECT_EQ(levels[0].starTimes, (std::vector<float>{0, 20, 35}));
+  EXPECT_EQ(levels[0].starsFor(34.9f), 2);
+  EXPECT_EQ(levels[0].starsFor(35), 3);
+  EXPECT_TRUE(levels[1].starTimes.empty());
+  EXPECT_NE(error.find("at /levels/1/stars"), std::string::npos) << error;
+  EXPECT_TRUE(levels[2].starTimes.empty());
 }
 
 // Level 1 asks 0, 40 and 65 s left for one, two and three stars (assets/levels.json).
