@@ -1,8 +1,13 @@
 #include "levels/LevelHud.h"
 
+#include <cmath>
+#include <string>
+
+#include "levels/CountDown.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 
 namespace furrow {
 
@@ -51,6 +56,13 @@ void LevelHud::frameStep() {
     Pause();
   }
   showPlayControls();
+  showResult();
+}
+
+void LevelHud::showResult() {
+  if (!resultText || !clock || !shown(successPanel)) return;
+  const int seconds = static_cast<int>(std::floor(clock->timeLeft));
+  resultText->text = "Finished with " + std::to_string(seconds) + " s to spare";
 }
 
 void LevelHud::Pause() {

@@ -11,7 +11,9 @@
 
 namespace furrow {
 
+class CountDown;
 class Node;
+class Text;
 
 class LevelHud : public Component {
  public:
@@ -22,6 +24,8 @@ class LevelHud : public Component {
   Node* settingsPanel = nullptr;  // opened from the pause panel
   Node* successPanel = nullptr;   // the finish
   Node* failurePanel = nullptr;   // the clock ran out
+  CountDown* clock = nullptr;     // the level's clock
+  Text* resultText = nullptr;     // on the success panel: the time to spare
 
   template <class V>
   void fields(V& v) {
@@ -30,6 +34,8 @@ class LevelHud : public Component {
     v("settingsPanel", settingsPanel, kOptional);
     v("successPanel", successPanel);
     v("failurePanel", failurePanel);
+    v("clock", clock, kOptional);
+    v("resultText", resultText, kOptional);
     v("paused", paused_, kState);
     v.op("Pause", &LevelHud::Pause);
     v.op("Resume", &LevelHud::Resume);
@@ -51,6 +57,7 @@ class LevelHud : public Component {
 
  private:
   void showPlayControls();
+  void showResult();
   bool paused_ = false;  // the pause panel is up and holds the game frozen
 };
 

@@ -161,6 +161,7 @@ TEST_F(LevelScreensTest, TheSuccessPanelIsModalAndOffersNextReplayAndLevels) {
             at("Canvas/Success Panel/Sheet/Next Level").getComponent<Button>());
   const Image& sheet = the<Image>("Canvas/Success Panel/Sheet");
   EXPECT_EQ(sheet.color.w, 1) << "opaque";
+  EXPECT_EQ(the<Text>("Canvas/Success Panel/Sheet/Result").text.rfind("Finished with ", 0), 0u);
 
   key(Key::Escape);
   EXPECT_FALSE(shown("Canvas/Pause Panel")) << "Escape does not pause over the finish";
