@@ -4,6 +4,7 @@
 #include <string>
 
 #include "levels/CountDown.h"
+#include "levels/win.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
@@ -89,6 +90,22 @@ void LevelHud::OpenSettings() {
 
 void LevelHud::CloseSettings() {
   show(settingsPanel, false);
+}
+
+}  // namespace furrow
+
+namespace furrow {
+
+void LevelHud::Levels() {
+  paused_ = false;
+  engine().time().setTimeScale(1);
+  if (win* menus = node().getComponent<win>()) menus->levelsec();
+}
+
+void LevelHud::Home() {
+  paused_ = false;
+  engine().time().setTimeScale(1);
+  if (win* menus = node().getComponent<win>()) menus->home();
 }
 
 }  // namespace furrow

@@ -41,6 +41,8 @@ class LevelHud : public Component {
     v.op("Resume", &LevelHud::Resume);
     v.op("OpenSettings", &LevelHud::OpenSettings);
     v.op("CloseSettings", &LevelHud::CloseSettings);
+    v.op("Levels", &LevelHud::Levels);
+    v.op("Home", &LevelHud::Home);
   }
 
   void start() override;
@@ -50,6 +52,10 @@ class LevelHud : public Component {
   void Resume();
   void OpenSettings();
   void CloseSettings();
+  // The pause panel's ways out: time runs again (a scene loaded from a paused game would start
+  // paused), then win on this node leaves for level select or home.
+  void Levels();
+  void Home();
 
   bool paused() const { return paused_; }
   // The success or the failure panel is up.

@@ -126,6 +126,12 @@ TEST_F(LevelScreensTest, PlayShowsOnlyThePauseButtonAndThePausePanelHoldsTheCloc
   EXPECT_EQ(timeScale(), 1);
   frames(10);
   EXPECT_LT(clock(), left);
+
+  tap("Canvas/Pause Button");
+  tap("Canvas/Pause Panel/Sheet/Home");
+  frames(1);
+  EXPECT_EQ(scene().name(), "giris");
+  EXPECT_EQ(timeScale(), 1) << "home does not open frozen";
 }
 
 TEST_F(LevelScreensTest, EscapeAndLosingFocusPauseTheLevel) {
