@@ -162,7 +162,7 @@ std::string usageText() {
 
 With --headless, plays a scene for N frames without window or sound, at a fixed frame time, so
 that the same build and input always give the same result. Without it, plays the scene in a
-window in real time (F1 shows the controls) until the window is closed or N frames are over.
+window in real time (F1 opens the help pages) until the window is closed or N frames are over.
 
   --scene NAME|FILE   a scene of the build list (assets/scenes/index.json) or a scene file
   --frames N          number of frames to run

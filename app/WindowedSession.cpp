@@ -21,27 +21,6 @@ constexpr int kWarmUpFrames = 5;  // uploads happen here; frame times count afte
 
 }  // namespace
 
-const char* controlsHelpText() {
-  return "Controls (F1 hides this)\n"
-         "W S / Up Down      throttle, reverse\n"
-         "A D / Left Right   steer\n"
-         "Left Shift         brake (tractor and trailers)\n"
-         "Tab                switch tractor\n"
-         "Right Shift        hold the camera still\n"
-         "Mouse move, wheel  look around, zoom\n"
-         "O / P              paint\n"
-         "E engine, B boost, L lift, V front / rear,\n"
-         "   F pick up a tool (tractor)\n"
-         "Z + U / J          loader arm up / down\n"
-         "X + U / J          loader tool up / down\n"
-         "C + U / J          fork tips up / down\n"
-         "Free camera: right mouse to look, W S A D to fly,\n"
-         "   Left Shift fast, Keypad 8 / 5 faster / slower\n"
-         "The scene's own keys: see docs/controls.md\n"
-         "Gamepad: left stick drive, RT throttle, LT brake,\n"
-         "   right stick look, Back switch tractor";
-}
-
 WindowedSession::WindowedSession(Engine& engine, SessionOptions options)
     : engine_(engine), options_(std::move(options)) {}
 
@@ -86,6 +65,7 @@ void WindowedSession::useScript(InputBackend* script) {
 }
 
 void WindowedSession::focusChanged(bool focused) {
+  if (!focused) engine_.input().noteFocusLost();  // a level opens its pause panel
   AudioSystem& audio = engine_.service<AudioSystem>();
   if (!focused && !audio.muted()) {
     audio.setMuted(true);
@@ -124,10 +104,6 @@ bool WindowedSession::frame(bool last) {
   const auto start = std::chrono::steady_clock::now();
   fitUiToWindow();
   engine_.runFrame(nextDt());
-  if (engine_.input().getKeyDown(Key::F1)) {
-    helpShown_ = !helpShown_;
-    renderer_->setOverlay(helpShown_ ? controlsHelpText() : "");
-  }
   if (last && !options_.screenshotFile.empty()) screenshotFailed_ = !saveScreenshot();
   window_->swap();
   if (++frames_ > kWarmUpFrames) {

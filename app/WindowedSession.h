@@ -3,7 +3,7 @@
 // engine SDL's input (or the runner's script) and the renderer as its presenter, and paces the
 // frames: real time, capped at the frame-rate setting, or a fixed frame time for repeatable
 // screenshots. Sound goes to the machine's output device (silently on, if there is none).
-// F1 shows and hides the controls overlay. Losing focus mutes the game and pauses it (time
+// The help pages (F1) are the dashboard's own. Losing focus mutes the game and pauses it (time
 // scale 0); when focus returns it picks up at the time scale and the sound it had (fixed-time
 // runs only mute: they must come out the same whatever the desktop does).
 
@@ -64,13 +64,11 @@ class WindowedSession {
   float pausedScale_ = -1;     // the time scale before focus went; -1 while focused
   bool mutedByFocus_ = false;  // the mute is ours, to lift when focus returns
   bool screenshotFailed_ = false;
-  bool helpShown_ = false;
   int frames_ = 0;
   double measuredMs_ = 0;
   int measured_ = 0;
 };
 
 // The controls overlay's text (also in docs/controls.md).
-const char* controlsHelpText();
 
 }  // namespace furrow

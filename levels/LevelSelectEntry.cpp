@@ -1,34 +1,56 @@
 #include "levels/LevelSelectEntry.h"
 
+#include "levels/StarRow.h"
 #include "levels/win.h"
 #include "platform/levels/LevelProgress.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace furrow {
 
-std::string LevelSelectEntry::describe(const std::string& level, const std::vector<bool>& stars,
-                                       bool completed) {
-  std::string text = level + " ";
-  for (bool star : stars) text += star ? '*' : '-';
-  if (completed) text += " done";
-  return text;
+namespace {
+
+// The playable level listed before `level`, skipping the level-select screen; empty for the
+// first.
+std::string levelBefore(LevelProgress& progress, const std::string& level) {
+  std::string before;
+  for (const LevelEntry& entry : progress.levels()) {
+    if (entry.name == level) return before;
+    if (entry.name != win::kLevelSelectLevel) before = entry.name;
+  }
+  return {};
 }
 
+constexpr Vec4 kOpenFace{0.98f, 0.96f, 0.88f, 1};
+constexpr Vec4 kDoneFace{0.80f, 0.92f, 0.70f, 1};
+constexpr Vec4 kLockedFace{0.62f, 0.62f, 0.62f, 1};
+
+}  // namespace
+
 void LevelSelectEntry::start() {
-  if (!label) return;
   LevelProgress& progress = engine().service<LevelProgress>();
   if (!progress.find(level)) {
     scene().log().write("LevelSelectEntry on '" + node().path() + "': no level named \"" + level +
                         "\" in levels.json");
     return;
   }
-  std::vector<bool> stars;
+  earned_ = 0;
   for (int n = 1; n <= maxStars; ++n)
-    stars.push_back(progress.levelProperty(level, win::kStarPrefix + std::to_string(n)));
-  label->text = describe(level, stars, progress.levelCompleted(level));
+    earned_ += progress.levelProperty(level, win::kStarPrefix + std::to_string(n)) ? 1 : 0;
+  completed_ = progress.levelCompleted(level);
+  const std::string before = levelBefore(progress, level);
+  locked_ = !completed_ && !before.empty() && !progress.levelCompleted(before);
+
+  if (label) label->text = level;
+  if (stars) stars->show(earned_);
+  if (tick) tick->setActive(completed_);
+  if (lock) lock->setActive(locked_);
+  if (face) face->color = locked_ ? kLockedFace : completed_ ? kDoneFace : kOpenFace;
 }
 
 void LevelSelectEntry::Open() {
+  if (locked_) return;  // its lock says why
   engine().service<LevelProgress>().loadLevel(level);
 }
 

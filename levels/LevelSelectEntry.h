@@ -1,40 +1,55 @@
 #pragma once
-// LevelSelectEntry: one level on the level-select screen. Its label shows the level's name, the
-// stars it has earned and whether it is done; its Open operation (the entry's button) plays it
-// through the level-progress package.
+// LevelSelectEntry: one level's button on the level-select screen. It shows the level's name,
+// its earned stars as star images, and a tick once the level is finished or a lock while the
+// level before it is not; its Open operation (the entry's button) plays an open level through
+// the level-progress package. The first level is always open.
 
 #include <string>
-#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 
 namespace furrow {
 
+class Image;
+class Node;
+class StarRow;
 class Text;
 
 class LevelSelectEntry : public Component {
  public:
   static constexpr const char* kTypeName = "LevelSelectEntry";
 
-  std::string level;      // the level's name in levels.json
-  int maxStars = 3;       // star properties looked at: star_1 .. star_<maxStars>
-  Text* label = nullptr;  // shows name, stars and the completed mark
+  std::string level;         // the level's name in levels.json
+  int maxStars = 3;          // star properties looked at: star_1 .. star_<maxStars>
+  Text* label = nullptr;     // shows the level's name
+  StarRow* stars = nullptr;  // the earned stars
+  Node* tick = nullptr;      // shown once the level is finished
+  Node* lock = nullptr;      // shown while the level is locked
+  Image* face = nullptr;     // the button's face, coloured by the level's state
 
   template <class V>
   void fields(V& v) {
     v("level", level);
     v("maxStars", maxStars);
     v("label", label, kOptional);
+    v("stars", stars, kOptional);
+    v("tick", tick, kOptional);
+    v("lock", lock, kOptional);
+    v("face", face, kOptional);
+    v("locked", locked_, kState);
+    v("completed", completed_, kState);
+    v("earned", earned_, kState);
     v.op("Open", &LevelSelectEntry::Open);
   }
 
   void start() override;
   void Open();
 
-  // "Level 1 **- done": one '*' per earned star, '-' per missing one.
-  static std::string describe(const std::string& level, const std::vector<bool>& stars,
-                              bool completed);
+ private:
+  bool locked_ = false;     // the level before is not finished yet
+  bool completed_ = false;  // the level is finished
+  int earned_ = 0;          // stars earned
 };
 
 }  // namespace furrow

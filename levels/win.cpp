@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "levels/CountDown.h"
+#include "levels/StarRow.h"
 #include "platform/levels/LevelProgress.h"
 #include "platform/loop/Engine.h"
+#include "platform/rateprompt/RatePrompt.h"
 #include "platform/scene/Node.h"
 
 namespace furrow {
@@ -18,8 +20,11 @@ void win::onTriggerEnter(const Contact& contact) {
   // here too: a player who reached the finish must not fail the level while the success panel
   // is up because the countdown ran on.
   if (contact.other && contact.other->compareTag(kPlayerTag) && levelbasarili) {
-    levelbasarili->setActive(true);
     stopClocks();
+    levelbasarili->setActive(true);
+    std::vector<StarRow*> rows;
+    levelbasarili->getComponentsInChildren(rows);
+    for (StarRow* row : rows) row->show(earnedStars());
   }
 }
 
@@ -86,13 +91,50 @@ void win::moreoyun() {
   engine().app().openURL(moreGamesAddress);
 }
 
-void win::Execute() {
+int win::earnedStars() {
   LevelProgress& progress = engine().service<LevelProgress>();
+  const LevelEntry* level = progress.find(progress.currentLevel());
+  if (!level || level->starTimes.empty()) return starsCount;
+  std::vector<CountDown*> clocks;
+  for (Node* root : scene().roots()) root->getComponentsInChildren(clocks);
+  if (clocks.empty()) return starsCount;
+  return level->starsFor(clocks.front()->timeLeft);
+}
+
+void win::record() {
+  LevelProgress& progress = engine().service<LevelProgress>();
+  const int stars = earnedStars();
   // Stars are only ever set: a later finish with fewer stars keeps the ones already earned.
-  for (int n = 1; n <= starsCount; ++n)
+  for (int n = 1; n <= stars; ++n)
     (void)progress.setLevelProperty(progress.currentLevel(), kStarPrefix + std::to_string(n), true);
   if (completeLevel) (void)progress.setLevelCompleted(progress.currentLevel(), true);
-  progress.loadLevel(kLevelSelectLevel);
+  engine().service<RatePrompt>().noteLevelFinished();
+}
+
+void win::Execute() {
+  record();
+  engine().service<LevelProgress>().loadLevel(kLevelSelectLevel);
+}
+
+void win::NextLevel() {
+  record();
+  LevelProgress& progress = engine().service<LevelProgress>();
+  const std::string current = progress.currentLevel();
+  const auto& levels = progress.levels();
+  for (size_t i = 0; i + 1 < levels.size(); ++i) {
+    if (levels[i].name != current) continue;
+    for (size_t k = i + 1; k < levels.size(); ++k)
+      if (levels[k].name != kLevelSelectLevel) {
+        progress.loadLevel(levels[k].name);
+        return;
+      }
+  }
+  progress.loadLevel(kLevelSelectLevel);  // the last level: back to the list
+}
+
+void win::ReplayLevel() {
+  record();
+  tekrargame();
 }
 
 }  // namespace furrow

@@ -1,8 +1,12 @@
 #pragma once
 // win: the level's end and the in-level menus. Its trigger shows the success panel when the
-// player reaches the finish; Execute (called from the success panel's end) records the stars
-// and the completed flag and returns to level select; every other operation is an on-screen
-// button of the pause, success and failure panels or of the menus.
+// player reaches the finish; Execute (the success panel's Levels button) records the stars and
+// the completed flag and returns to level select, NextLevel and ReplayLevel record them and go
+// on to the next level or play this one again; every other operation is an on-screen button of
+// the pause, success and failure panels or of the menus.
+//
+// A level with star times in levels.json earns its stars by the time left on its clock at the
+// finish; one without them earns starsCount.
 //
 // The time scale is left alone by everything that leaves the scene except tekrargame: a scene
 // loaded from a paused game starts paused unless the same button also resumes.
@@ -55,6 +59,8 @@ class win : public Component {
     v.op("moreoyun", &win::moreoyun);
     // Not a menu button: the success panel's end calls it by name once the panel has shown.
     v.op("Execute", &win::Execute);
+    v.op("NextLevel", &win::NextLevel);
+    v.op("ReplayLevel", &win::ReplayLevel);
   }
 
   // Every scene with the menus starts at the lowest quality, whatever was chosen before.
@@ -76,6 +82,14 @@ class win : public Component {
   void rateus();
   void moreoyun();
   void Execute();
+  void NextLevel();
+  void ReplayLevel();
+
+  // The stars this finish earns: by the clock's time left where the level has star times.
+  int earnedStars();
+
+ private:
+  void record();
 };
 
 }  // namespace furrow

@@ -1,6 +1,7 @@
 #include "services/AnalyticsManager.h"
 
 #include "platform/analytics/Analytics.h"
+#include "platform/rateprompt/RatePrompt.h"
 
 namespace furrow {
 
@@ -10,6 +11,13 @@ void AnalyticsManager::ReportRateApp(Analytics& analytics, int stars) {
 
 void AnalyticsManager::ReportRateType(Analytics& analytics, const std::string& type) {
   analytics.customEvent(kRateType, {{kRateType, AnalyticsValue(type)}});
+}
+
+void AnalyticsManager::listenTo(RatePrompt& prompt, Analytics& analytics) {
+  prompt.setListener({
+      [&analytics](int stars) { ReportRateApp(analytics, stars); },
+      [&analytics](const std::string& how) { ReportRateType(analytics, how); },
+  });
 }
 
 }  // namespace furrow

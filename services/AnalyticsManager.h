@@ -8,6 +8,7 @@
 namespace furrow {
 
 class Analytics;
+class RatePrompt;
 
 class AnalyticsManager {
  public:
@@ -16,6 +17,9 @@ class AnalyticsManager {
 
   static void ReportRateApp(Analytics& analytics, int stars);
   static void ReportRateType(Analytics& analytics, const std::string& type);
+  // Routes the prompt's outcome here. Both live as long as the engine, so the prompt may hold
+  // the analytics service.
+  static void listenTo(RatePrompt& prompt, Analytics& analytics);
 };
 
 }  // namespace furrow

@@ -13,15 +13,10 @@ void GameManager::Init() {
   launches_ = static_cast<int>(settings.getInt(kCounterKey, 0) + 1);
   (void)settings.setInt(kCounterKey, launches_);  // a failed write is logged by the store
 
-  // The prompt and analytics both live as long as the engine, so the listener may hold them.
   RatePrompt& prompt = engine().service<RatePrompt>();
-  Analytics& analytics = engine().service<Analytics>();
-  prompt.setListener({
-      [&analytics](int stars) { AnalyticsManager::ReportRateApp(analytics, stars); },
-      [&analytics](const std::string& how) { AnalyticsManager::ReportRateType(analytics, how); },
-  });
+  AnalyticsManager::listenTo(prompt, engine().service<Analytics>());
+  // Only counted here: the prompt is offered after real play, on the level-select screen.
   prompt.init(launches_);
-  prompt.offer();
 }
 
 }  // namespace furrow

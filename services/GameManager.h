@@ -1,8 +1,8 @@
 #pragma once
 // GameManager: the launch counter. Each start (one per load of the scene that holds it, the
 // home screen) adds one to "gameOpenCounter" in the settings store and hands the new count to
-// the rate prompt, whose outcome it routes to AnalyticsManager. The home screen is a calm
-// moment, so it then lets the prompt show itself if it is due.
+// the rate prompt, whose outcome it routes to AnalyticsManager. It never shows the prompt: a
+// launch is no moment to ask for a rating.
 
 #include <cstdint>
 

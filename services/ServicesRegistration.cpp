@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "services/CustomAdsSystem.h"
 #include "services/GameManager.h"
+#include "services/RatePanel.h"
 #include "services/ReklamInterstitial.h"
 #include "services/banner.h"
 
@@ -15,6 +16,7 @@ void registerServicesComponents(ComponentRegistry& registry) {
   registry.add<banner>();
   registry.add<ReklamInterstitial>();
   registry.add<GameManager>();
+  registry.add<RatePanel>();
 }
 
 }  // namespace furrow

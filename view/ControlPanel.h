@@ -32,6 +32,9 @@ class ControlPanel : public Component {
   void OnControl_2();
   void OnControl_3();
 
+  // Which image is large now: 1, 2 or 3, or 0 when all are small.
+  int openPanel() const { return !con_1Bool ? 1 : !con_2Bool ? 2 : !con_3Bool ? 3 : 0; }
+
   template <class V>
   void fields(V& v) {
     v("con_1", con_1);

@@ -49,6 +49,8 @@ void Input::beginFrame(uint64_t frame, float realDt) {
   buttonsUp_ = {};
   frameDelta_ = Vec2(0, 0);
   frameScroll_ = 0;
+  focusLost_ = focusLostPending_;
+  focusLostPending_ = false;
   if (backend_) {
     events_.clear();
     backend_->poll(frame, events_);

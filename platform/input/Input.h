@@ -88,6 +88,11 @@ class Input {
   bool getMouseButtonUp(int b) const { return valid(b) && buttonsUp_[b]; }
   Vec2 pointerPosition() const { return pointer_; }
 
+  // The window lost focus (the player switched away, the phone took a call): true for the frame
+  // after, so the game can pause itself.
+  void noteFocusLost() { focusLostPending_ = true; }
+  bool focusLost() const { return focusLost_; }
+
  private:
   static size_t index(Key k) { return static_cast<size_t>(k); }
   static bool valid(int b) { return b >= 0 && b < kMouseButtonCount; }
@@ -104,6 +109,8 @@ class Input {
   Vec2 pointer_{0, 0};
   Vec2 frameDelta_{0, 0};
   float frameScroll_ = 0;
+  bool focusLostPending_ = false;  // reported since the last frame began
+  bool focusLost_ = false;         // lost in time for this frame
 };
 
 }  // namespace furrow

@@ -5,6 +5,12 @@
 
 namespace furrow {
 
+int LevelEntry::starsFor(float secondsLeft) const {
+  int stars = 0;
+  for (float needed : starTimes) stars += secondsLeft >= needed ? 1 : 0;
+  return stars;
+}
+
 std::vector<LevelEntry> readLevelList(const std::filesystem::path& file, std::string& error) {
   std::vector<LevelEntry> levels;
   std::ifstream in(file);
@@ -27,7 +33,19 @@ std::vector<LevelEntry> readLevelList(const std::filesystem::path& file, std::st
       error = where + ": expected { \"name\": string, \"scene\": string }";
       continue;
     }
-    LevelEntry entry{item["name"].get<std::string>(), item["scene"].get<std::string>()};
+    LevelEntry entry{item["name"].get<std::string>(), item["scene"].get<std::string>(), {}};
+    if (item.contains("stars")) {
+      const auto& stars = item["stars"];
+      bool valid = stars.is_array() && !stars.empty();
+      for (size_t k = 0; valid && k < stars.size(); ++k)
+        valid = stars[k].is_number() && stars[k].get<float>() >= 0 &&
+                (k == 0 || stars[k].get<float>() >= stars[k - 1].get<float>());
+      if (!valid) {
+        error = where + "/stars: expected rising seconds left, not below 0, e.g. [0, 25, 45]";
+      } else {
+        for (const auto& t : stars) entry.starTimes.push_back(t.get<float>());
+      }
+    }
     bool duplicate = false;
     for (const auto& known : levels) duplicate = duplicate || known.name == entry.name;
     if (duplicate) {

@@ -8,7 +8,7 @@ namespace furrow {
 
 RatePrompt::RatePrompt(Engine& engine) : engine_(engine) {}
 
-int64_t RatePrompt::launchesBeforeAsk() {
+int64_t RatePrompt::launchesBetweenAsks() {
   return std::max<int64_t>(1, engine_.service<Storage>().getInt(kLaunchesKey, kDefaultLaunches));
 }
 
@@ -16,26 +16,45 @@ void RatePrompt::init(int64_t launchCount) {
   launchCount_ = launchCount;
 }
 
+void RatePrompt::noteLevelFinished() {
+  Storage& storage = engine_.service<Storage>();
+  (void)storage.setInt(kFinishedKey, storage.getInt(kFinishedKey, 0) + 1);
+}
+
 bool RatePrompt::eligible() {
   Storage& storage = engine_.service<Storage>();
-  if (launchCount_ <= 0 || storage.getInt(kRatedKey, 0) != 0) return false;
-  return launchCount_ >= storage.getInt(kAskAtKey, launchesBeforeAsk());
+  if (shownThisLaunch_ || storage.getInt(kRatedKey, 0) != 0 || storage.getInt(kNeverKey, 0) != 0)
+    return false;
+  if (storage.getInt(kFinishedKey, 0) < kLevelsBeforeAsk) return false;
+  return launchCount_ >= storage.getInt(kAskAtKey, 0);
 }
 
 bool RatePrompt::offer() {
   if (visible()) return true;
   if (!eligible()) return false;
+  // Whatever the answer, the next offer waits a few launches.
+  (void)engine_.service<Storage>().setInt(kAskAtKey, launchCount_ + launchesBetweenAsks());
+  show();
+  return true;
+}
+
+void RatePrompt::showNow() {
+  if (!visible()) show();
+}
+
+void RatePrompt::show() {
+  shownThisLaunch_ = true;
   page_ = Page::Stars;
   stars_ = 0;
-  return true;
 }
 
 std::vector<RatePrompt::Button> RatePrompt::buttons() const {
   switch (page_) {
     case Page::Stars:
-      return {Button::Star, Button::Later};
+      return {Button::Star, Button::Later, Button::Never};
     case Page::AfterRating:
-      return {Button::Close, stars_ >= 4 ? Button::OpenStore : Button::SendFeedback};
+      if (stars_ >= 4) return {Button::OpenStore, Button::Close};
+      return {Button::Close};
     case Page::Hidden:
       break;
   }
@@ -53,8 +72,14 @@ void RatePrompt::chooseStars(int stars) {
 
 void RatePrompt::later() {
   if (page_ != Page::Stars) return;
-  (void)engine_.service<Storage>().setInt(kAskAtKey, launchCount_ + launchesBeforeAsk());
+  (void)engine_.service<Storage>().setInt(kAskAtKey, launchCount_ + launchesBetweenAsks());
   leave(kLater);
+}
+
+void RatePrompt::never() {
+  if (page_ != Page::Stars) return;
+  (void)engine_.service<Storage>().setInt(kNeverKey, 1);
+  leave(kNever);
 }
 
 void RatePrompt::close() {

@@ -53,6 +53,7 @@ Key namedKey(SDL_Scancode code) {
     case SDL_SCANCODE_RETURN:
       return Key::Return;
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:  // the phone's back button works as Escape
       return Key::Escape;
     case SDL_SCANCODE_BACKSPACE:
       return Key::Backspace;

@@ -145,17 +145,18 @@ TEST_F(PlacementsTest, ANotificationForAGoneComponentIsDropped) {
 
 TEST_F(PlacementsTest, EachStartCountsALaunchAndHandsItToThePrompt) {
   Storage& store = engine.service<Storage>();
-  ASSERT_TRUE(store.setInt(RatePrompt::kLaunchesKey, 3));
   RatePrompt& prompt = engine.service<RatePrompt>();
+  for (int run = 0; run < 2; ++run) prompt.noteLevelFinished();
   for (int launch = 1; launch <= 3; ++launch) {
     engine.resetScene("giris");
     place<GameManager>();
     frames(1);
     EXPECT_EQ(store.getInt(GameManager::kCounterKey), launch);
-    EXPECT_EQ(prompt.visible(), launch == 3) << "launch " << launch;
+    EXPECT_FALSE(prompt.visible()) << "a launch never shows the prompt: launch " << launch;
   }
 
   // The player's choices reach analytics with the prompt's own words.
+  ASSERT_TRUE(prompt.offer());
   prompt.chooseStars(5);
   prompt.openStore();
   std::vector<nlohmann::json> e = events();

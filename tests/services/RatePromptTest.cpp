@@ -1,5 +1,6 @@
-// The rate prompt: when it may show, what each way out reports, and that it remembers the
-// player's answer across launches in the settings store.
+// The rate prompt: when it may show (after real play, a few launches apart, never after "Never"
+// or a rating), what each way out reports, and that it remembers the player's answer across
+// launches in the settings store.
 
 #include <gtest/gtest.h>
 
@@ -32,37 +33,54 @@ struct RatePromptTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(RatePromptTest, EligibleAfterTheConfiguredLaunchesAndOnlyWhenOffered) {
-  for (int64_t count = 1; count <= 4; ++count) {
-    auto engine = launch(count);
-    EXPECT_FALSE(engine->service<RatePrompt>().offer()) << "launch " << count;
-  }
-  auto engine = launch(5);
-  RatePrompt& prompt = engine->service<RatePrompt>();
-  EXPECT_FALSE(prompt.visible());  // initialising never shows it
-  EXPECT_TRUE(prompt.offer());
-  EXPECT_EQ(prompt.page(), RatePrompt::Page::Stars);
-  EXPECT_EQ(prompt.buttons(),
-            (std::vector<RatePrompt::Button>{RatePrompt::Button::Star, RatePrompt::Button::Later}));
-
-  // The number of launches is a setting.
-  auto sooner = launch(2);
-  ASSERT_TRUE(sooner->service<Storage>().setInt(RatePrompt::kLaunchesKey, 2));
-  EXPECT_TRUE(sooner->service<RatePrompt>().eligible());
-}
-
-TEST_F(RatePromptTest, LaterAsksAgainAfterAsManyLaunchesMore) {
+// Not at launch: only once the player has finished two levels, and then once a launch at most,
+// a few launches apart, whatever the answer.
+TEST_F(RatePromptTest, OfferedAfterRealPlayAndAtMostOnceEveryFewLaunches) {
   {
-    auto engine = launch(5);
+    auto engine = launch(1);
     RatePrompt& prompt = engine->service<RatePrompt>();
-    ASSERT_TRUE(prompt.offer());
+    EXPECT_FALSE(prompt.offer()) << "nothing played yet";
+    prompt.noteLevelFinished();
+    EXPECT_FALSE(prompt.offer()) << "one level is not enough";
+    prompt.noteLevelFinished();
+    EXPECT_FALSE(prompt.visible()) << "finishing never shows it by itself";
+    EXPECT_TRUE(prompt.offer());
+    EXPECT_EQ(prompt.page(), RatePrompt::Page::Stars);
+    EXPECT_EQ(prompt.buttons(),
+              (std::vector<RatePrompt::Button>{RatePrompt::Button::Star, RatePrompt::Button::Later,
+                                               RatePrompt::Button::Never}));
     prompt.later();
     EXPECT_FALSE(prompt.visible());
-    EXPECT_FALSE(prompt.offer());  // not again in the same launch
+    EXPECT_FALSE(prompt.offer()) << "not again in the same launch";
   }
   EXPECT_EQ(reported, std::vector<std::string>{"Rate later"});
-  EXPECT_FALSE(launch(9)->service<RatePrompt>().offer());
-  EXPECT_TRUE(launch(10)->service<RatePrompt>().offer());
+  EXPECT_FALSE(launch(2)->service<RatePrompt>().offer());
+  EXPECT_FALSE(launch(3)->service<RatePrompt>().offer());
+  {
+    auto engine = launch(4);
+    ASSERT_TRUE(engine->service<RatePrompt>().offer());  // shown, and left unanswered
+  }
+  EXPECT_FALSE(launch(6)->service<RatePrompt>().offer());
+  EXPECT_TRUE(launch(7)->service<RatePrompt>().offer());
+}
+
+TEST_F(RatePromptTest, NeverMeansNeverButRateUsStillShowsIt) {
+  {
+    auto engine = launch(1);
+    RatePrompt& prompt = engine->service<RatePrompt>();
+    prompt.noteLevelFinished();
+    prompt.noteLevelFinished();
+    ASSERT_TRUE(prompt.offer());
+    prompt.never();
+    EXPECT_FALSE(prompt.visible());
+  }
+  EXPECT_EQ(reported, std::vector<std::string>{"Never"});
+  auto later = launch(40);
+  RatePrompt& prompt = later->service<RatePrompt>();
+  prompt.noteLevelFinished();
+  EXPECT_FALSE(prompt.offer());
+  prompt.showNow();  // the home screen's "Rate us"
+  EXPECT_EQ(prompt.page(), RatePrompt::Page::Stars);
 }
 
 TEST_F(RatePromptTest, EachWayOutReportsAndARatingIsNeverAskedAgain) {
@@ -74,7 +92,7 @@ TEST_F(RatePromptTest, EachWayOutReportsAndARatingIsNeverAskedAgain) {
   const Case cases[] = {
       {5, &RatePrompt::openStore, "Rated and open Google Play"},
       {4, &RatePrompt::close, "Rated and close"},
-      {2, &RatePrompt::sendFeedback, "Rated and send Feedback"},
+      {2, &RatePrompt::close, "Rated and close"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -85,7 +103,7 @@ TEST_F(RatePromptTest, EachWayOutReportsAndARatingIsNeverAskedAgain) {
     {
       auto engine = launch(5);
       RatePrompt& prompt = engine->service<RatePrompt>();
-      ASSERT_TRUE(prompt.offer());
+      prompt.showNow();
       prompt.chooseStars(c.stars);
       EXPECT_EQ(prompt.page(), RatePrompt::Page::AfterRating);
       (prompt.*c.leave)();
@@ -94,7 +112,10 @@ TEST_F(RatePromptTest, EachWayOutReportsAndARatingIsNeverAskedAgain) {
       EXPECT_EQ(engine->app().openedURLs().size(), opened);
     }
     EXPECT_EQ(reported, (std::vector<std::string>{"stars " + std::to_string(c.stars), c.how}));
-    EXPECT_FALSE(launch(50)->service<RatePrompt>().offer());
+    auto later = launch(50);
+    later->service<RatePrompt>().noteLevelFinished();
+    later->service<RatePrompt>().noteLevelFinished();
+    EXPECT_FALSE(later->service<RatePrompt>().offer());
   }
 }
 
@@ -103,14 +124,18 @@ TEST_F(RatePromptTest, ButtonsOfTheOtherPageDoNothing) {
   RatePrompt& prompt = engine->service<RatePrompt>();
   prompt.close();
   prompt.chooseStars(3);  // not shown yet
-  ASSERT_TRUE(prompt.offer());
+  prompt.never();
+  prompt.showNow();
   prompt.chooseStars(0);
   prompt.chooseStars(6);
   prompt.openStore();
   EXPECT_EQ(prompt.page(), RatePrompt::Page::Stars);
   prompt.chooseStars(3);
-  prompt.openStore();  // three stars are sent to feedback, not the store
+  EXPECT_EQ(prompt.buttons(), std::vector<RatePrompt::Button>{RatePrompt::Button::Close});
+  prompt.openStore();  // the store only for four or five stars
   prompt.later();
+  prompt.never();
   EXPECT_EQ(prompt.page(), RatePrompt::Page::AfterRating);
+  EXPECT_TRUE(engine->app().openedURLs().empty());
   EXPECT_EQ(reported, std::vector<std::string>{"stars 3"});
 }

@@ -50,6 +50,7 @@ const char* const kNamed[] = {"pause",          "play",
                               "star_empty",     "lock",
                               "tick",           "panel",
                               "button"};
+const char* const kPlates[] = {"plate_panel", "plate_wide", "plate_button", "plate_round"};
 
 TEST(IconTool, DrawsTheSameBytesEveryRunAndShipsThem) {
   const std::vector<Icon> first = gameIcons(), second = gameIcons();
@@ -84,8 +85,9 @@ TEST(IconTool, MakesEveryNamedIconWithSomethingOnIt) {
     EXPECT_GT(opaque, px.size() / 4 / 20) << icon.name << " is nearly empty";
     EXPECT_GT(clear, 0u) << icon.name << " has no transparent edge";
   }
-  for (const char* name : kNamed) {
-    const std::string file = std::string("icon_") + name;
+  std::vector<std::string> files(std::begin(kPlates), std::end(kPlates));
+  for (const char* name : kNamed) files.push_back(std::string("icon_") + name);
+  for (const std::string& file : files) {
     EXPECT_TRUE(made.count(file)) << file;
     EXPECT_TRUE(std::filesystem::exists(std::string(FURROW_SOURCE_DIR) + "/assets/textures/ui/" +
                                         file + ".png"))

@@ -389,14 +389,14 @@ Picture colouredStar(Colour rim, Colour fill) {
   return p;
 }
 
-// A rounded white rectangle filling the icon, for panels and button faces that are stretched
-// or cut in nine; `shade` darkens its lower part for a raised look.
-Picture plate(float cornerRadius, bool shade) {
-  Picture p(kIconSize);
-  const Shape s = roundRect({2, 2}, {126, 126}, cornerRadius);
+// A rounded white rectangle filling the picture, for panels and button faces stretched to
+// about its shape; `shade` darkens its lower part for a raised look.
+Picture plate(int width, int height, float cornerRadius, bool shade) {
+  Picture p(width, height);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  const Shape s = roundRect({2, 2}, {w - 2, h - 2}, cornerRadius);
   p.paint(s, kWhite);
-  if (shade)
-    p.paint(intersect(rounded(s, 0), roundRect({0, 96}, {128, 128}, 0)), {0.86f, 0.86f, 0.86f, 1});
+  if (shade) p.paint(intersect(s, roundRect({0, h * 0.75f}, {w, h}, 0)), {0.86f, 0.86f, 0.86f, 1});
   return p;
 }
 
@@ -409,8 +409,13 @@ std::vector<Icon> gameIcons() {
       {"icon_star_full", colouredStar({0.85f, 0.55f, 0.05f, 1}, {1.0f, 0.80f, 0.16f, 1})});
   icons.push_back(
       {"icon_star_empty", colouredStar({0.42f, 0.44f, 0.48f, 1}, {0.66f, 0.68f, 0.72f, 1})});
-  icons.push_back({"icon_panel", plate(28, false)});
-  icons.push_back({"icon_button", plate(36, true)});
+  icons.push_back({"icon_panel", plate(kIconSize, kIconSize, 28, false)});
+  icons.push_back({"icon_button", plate(kIconSize, kIconSize, 36, true)});
+  // Faces in the shapes the screens use, so that stretching keeps the corners round.
+  icons.push_back({"plate_panel", plate(512, 512, 40, false)});
+  icons.push_back({"plate_wide", plate(576, 96, 30, false)});
+  icons.push_back({"plate_button", plate(256, 96, 30, false)});
+  icons.push_back({"plate_round", plate(256, 256, 126, false)});
   return icons;
 }
 

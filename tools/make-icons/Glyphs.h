@@ -1,6 +1,7 @@
 #pragma once
 // The game's interface icons, drawn by code: 128 x 128, a white glyph on transparent for
-// buttons to tint, and a few in their own colours (the stars).
+// buttons to tint, a few in their own colours (the stars), and white plates for panel and button
+// faces (icon_*, plate_*).
 
 #include <string>
 #include <vector>

@@ -24,14 +24,15 @@ uint8_t toByte(float v) {
 
 }  // namespace
 
-Picture::Picture(int size) : size_(size), rgba_(static_cast<size_t>(size) * size * 4, 0.0f) {}
+Picture::Picture(int width, int height)
+    : width_(width), height_(height), rgba_(static_cast<size_t>(width) * height * 4, 0.0f) {}
 
 void Picture::paint(const Shape& shape, Colour c) {
-  for (int y = 0; y < size_; ++y) {
-    for (int x = 0; x < size_; ++x) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
       const float a = c.a * coverage(shape({x + 0.5f, y + 0.5f}));
       if (a <= 0) continue;
-      float* px = &rgba_[(static_cast<size_t>(y) * size_ + x) * 4];
+      float* px = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
       px[0] = c.r * a + px[0] * (1 - a);
       px[1] = c.g * a + px[1] * (1 - a);
       px[2] = c.b * a + px[2] * (1 - a);
@@ -52,7 +53,7 @@ std::vector<uint8_t> Picture::rgba() const {
 
 bool Picture::writePng(const std::string& path, std::string& error) const {
   const std::vector<uint8_t> bytes = rgba();
-  if (!stbi_write_png(path.c_str(), size_, size_, 4, bytes.data(), size_ * 4)) {
+  if (!stbi_write_png(path.c_str(), width_, height_, 4, bytes.data(), width_ * 4)) {
     error = path + ": cannot write the file";
     return false;
   }

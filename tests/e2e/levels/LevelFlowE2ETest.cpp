@@ -21,6 +21,9 @@ using nlohmann::json;
 
 // Opened by its file (the tests run from the source root); it plays as "Level 1".
 const std::string kTestLevel = "tests/e2e/levels/data/level1.json";
+// Playing as Level 1 it earns by Level 1's star times; its route finishes with about 36 s of its
+// 40 left, short of the second star's 40 s on the real level's 90 s clock.
+constexpr int kTestLevelStars = 1;
 
 std::string tmpPath(const std::string& name) {
   std::filesystem::create_directories(FURROW_E2E_TMP);
@@ -117,8 +120,15 @@ TEST(LevelFlowE2E, MissionPlantsAndFinishAreRecordedAndLevelSelectShowsThem) {
   EXPECT_EQ(atFinish["scene"], "level1");
 
   EXPECT_EQ(after["scene"], "Level Selects");
-  EXPECT_EQ(fieldsOf(after, "Canvas/Level 1", "Text")["text"], "Level 1 *** done");
-  EXPECT_EQ(fieldsOf(after, "Canvas/Level 2", "Text")["text"], "Level 2 ---");
+  const json& first = fieldsOf(after, "Canvas/Level 1", "LevelSelectEntry");
+  EXPECT_TRUE(first["completed"]);
+  EXPECT_EQ(first["earned"], kTestLevelStars);
+  EXPECT_TRUE(active(after, "Canvas/Level 1/Tick"));
+  EXPECT_FALSE(active(after, "Canvas/Level 1/Lock"));
+  const json& second = fieldsOf(after, "Canvas/Level 2", "LevelSelectEntry");
+  EXPECT_FALSE(second["locked"]) << "finishing level 1 opens level 2";
+  EXPECT_EQ(second["earned"], 0);
+  EXPECT_TRUE(fieldsOf(after, "Canvas/Level 3", "LevelSelectEntry")["locked"]);
   EXPECT_EQ(r.log.find("\t0\n") != std::string::npos && r.log.find("\t2\n") != std::string::npos,
             true)
       << r.log;
@@ -129,9 +139,10 @@ TEST(LevelFlowE2E, MissionPlantsAndFinishAreRecordedAndLevelSelectShowsThem) {
   furrow::Storage& store = engine.service<furrow::Storage>();
   ASSERT_TRUE(store.openIn(data));
   EXPECT_TRUE(store.file().levelCompleted("Level 1"));
-  for (const char* star : {"star_1", "star_2", "star_3"})
-    EXPECT_TRUE(store.file().levelProperty("Level 1", star)) << star;
-  EXPECT_FALSE(store.file().levelProperty("Level 1", "star_4"));
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_EQ(store.file().levelProperty("Level 1", "star_" + std::to_string(n)),
+              n <= kTestLevelStars)
+        << n;
 }
 
 TEST(LevelFlowE2E, TheClockFreezesTheGameAndReplayRestartsItAtNormalSpeed) {
@@ -215,9 +226,9 @@ TEST_P(LevelMission, DrivingThroughTheGateOpensTheField) {
   ASSERT_EQ(r.status, 0) << r.err;
   const json &start = r.frames[0], &end = r.frames[1];
   EXPECT_FALSE(active(start, "Field Work"));
-  EXPECT_TRUE(active(start, "Canvas/Mission Hint"));
+  EXPECT_TRUE(active(start, "Hints/Mission Hint"));
   EXPECT_TRUE(active(end, "Field Work")) << "the mission gate is passed";
-  EXPECT_FALSE(active(end, "Canvas/Mission Hint"));
+  EXPECT_FALSE(active(end, "Hints/Mission Hint"));
   EXPECT_EQ(fieldsOf(end, "Sensor", "bahce")["sayi"], 0) << "no seedling on the way";
   EXPECT_FALSE(active(end, "Finish"));
   EXPECT_GT(nodeAt(end, "Tractor/Body")["position"][2].get<double>(), 20.0);
@@ -266,10 +277,17 @@ TEST_P(LevelWinE2E, ThePlayedRouteFinishesInTimeAndRecordsTheStars) {
   EXPECT_GE(left, 0.1 * clock) << "a real player needs some slack: " << left << " of " << clock;
   EXPECT_EQ(atFinish["timeScale"], 1.0);
 
+  EXPECT_EQ(fieldsOf(atFinish, "Canvas/Success Panel/Sheet/Stars", "StarRow")["earned"], 3)
+      << "a good run earns every star: " << left << " s left";
+
   EXPECT_EQ(after["scene"], "Level Selects");
-  for (const char* level : {"Level 1", "Level 2", "Level 3"})
-    EXPECT_EQ(fieldsOf(after, std::string("Canvas/") + level, "Text")["text"],
-              std::string(level) + (level == std::string(w.level) ? " *** done" : " ---"));
+  for (const char* level : {"Level 1", "Level 2", "Level 3"}) {
+    const std::string entry = std::string("Canvas/") + level;
+    const bool won = level == std::string(w.level);
+    EXPECT_EQ(fieldsOf(after, entry + "/Name", "Text")["text"], level);
+    EXPECT_EQ(fieldsOf(after, entry + "/Stars", "StarRow")["earned"], won ? 3 : 0) << level;
+    EXPECT_EQ(active(after, entry + "/Tick"), won) << level;
+  }
 
   furrow::ComponentRegistry registry;
   furrow::Engine engine(registry);

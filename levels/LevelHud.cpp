@@ -1,0 +1,111 @@
+#include "levels/LevelHud.h"
+
+#include <cmath>
+#include <string>
+
+#include "levels/CountDown.h"
+#include "levels/win.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+
+namespace furrow {
+
+namespace {
+
+bool shown(const Node* n) {
+  return n && n->activeSelf();
+}
+
+void show(Node* n, bool on) {
+  if (n && n->activeSelf() != on) n->setActive(on);
+}
+
+}  // namespace
+
+void LevelHud::start() {
+  show(pausePanel, false);
+  show(settingsPanel, false);
+  showPlayControls();
+}
+
+bool LevelHud::levelOver() const {
+  return shown(successPanel) || shown(failurePanel);
+}
+
+void LevelHud::showPlayControls() {
+  show(pauseButton, !paused_ && !levelOver());
+}
+
+void LevelHud::frameStep() {
+  Input& input = engine().input();
+  const bool escape = input.getKeyDown(Key::Escape);
+  if (paused_) {
+    if (escape) {
+      if (shown(settingsPanel))
+        CloseSettings();
+      else
+        Resume();
+    } else if (engine().time().timeScale() != 0) {
+      // Something else restarted time (the window got its focus back): the panel still holds.
+      engine().time().setTimeScale(0);
+    }
+  } else if (!levelOver() && (input.focusLost() || (escape && engine().time().timeScale() != 0))) {
+    // Escape in a frozen game (help open) is the help's: it closes the help first. Losing focus
+    // pauses whatever froze the game (the window itself stops time as it loses focus).
+    Pause();
+  }
+  showPlayControls();
+  showResult();
+}
+
+void LevelHud::showResult() {
+  if (!resultText || !clock || !shown(successPanel)) return;
+  const int seconds = static_cast<int>(std::floor(clock->timeLeft));
+  resultText->text = "Finished with " + std::to_string(seconds) + " s to spare";
+}
+
+void LevelHud::Pause() {
+  if (paused_ || levelOver()) return;
+  paused_ = true;
+  engine().time().setTimeScale(0);
+  show(settingsPanel, false);
+  show(pausePanel, true);
+  showPlayControls();
+}
+
+void LevelHud::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  show(settingsPanel, false);
+  show(pausePanel, false);
+  engine().time().setTimeScale(1);
+  showPlayControls();
+}
+
+void LevelHud::OpenSettings() {
+  if (paused_) show(settingsPanel, true);
+}
+
+void LevelHud::CloseSettings() {
+  show(settingsPanel, false);
+}
+
+}  // namespace furrow
+
+namespace furrow {
+
+void LevelHud::Levels() {
+  paused_ = false;
+  engine().time().setTimeScale(1);
+  if (win* menus = node().getComponent<win>()) menus->levelsec();
+}
+
+void LevelHud::Home() {
+  paused_ = false;
+  engine().time().setTimeScale(1);
+  if (win* menus = node().getComponent<win>()) menus->home();
+}
+
+}  // namespace furrow
