@@ -26,6 +26,7 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "tests/levels/LevelsFixture.h"
+#include "tests/services/TempDir.h"
 #include "tests/support/HeldKeys.h"
 #include "view/SpeedTractor.h"
 #include "view/SpeedTractorB.h"
@@ -181,14 +182,14 @@ TEST_F(LevelScreensTest, TheSuccessPanelIsModalAndOffersNextReplayAndLevels) {
 // Star times in levels.json: read with the level, and a broken list named by its place while the
 // level still loads (it then earns its scene's star count).
 TEST(LevelListStars, StarTimesAreReadAndBadOnesReported) {
-  const auto file = std::filesystem::temp_directory_path() / "furrow-star-times.json";
+  const furrow::testing::TempDir dir;
+  const auto file = dir / "star-times.json";
   std::ofstream(file) << R"({ "levels": [
       { "name": "A", "scene": "a", "stars": [0, 20, 35] },
       { "name": "B", "scene": "b", "stars": [30, 10] },
       { "name": "C", "scene": "c" } ] })";
   std::string error;
   const std::vector<LevelEntry> levels = readLevelList(file, error);
-  std::filesystem::remove(file);
   ASSERT_EQ(levels.size(), 3u);
   EXPECT_EQ(levels[0].starTimes, (std::vector<float>{0, 20, 35}));
   EXPECT_EQ(levels[0].starsFor(34.9f), 2);

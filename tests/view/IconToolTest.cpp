@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/services/TempDir.h"
 #include "tools/make-icons/Glyphs.h"
 
 namespace {
@@ -55,8 +56,7 @@ const char* const kPlates[] = {"plate_panel", "plate_wide", "plate_button", "pla
 TEST(IconTool, DrawsTheSameBytesEveryRunAndShipsThem) {
   const std::vector<Icon> first = gameIcons(), second = gameIcons();
   ASSERT_EQ(first.size(), second.size());
-  const auto dir = std::filesystem::temp_directory_path() / "furrow-icon-test";
-  std::filesystem::create_directories(dir);
+  const furrow::testing::TempDir dir;
   for (size_t i = 0; i < first.size(); ++i) {
     EXPECT_EQ(first[i].picture.rgba(), second[i].picture.rgba()) << first[i].name;
     const std::string a = (dir / (first[i].name + "_a.png")).string();
@@ -69,7 +69,6 @@ TEST(IconTool, DrawsTheSameBytesEveryRunAndShipsThem) {
         std::string(FURROW_SOURCE_DIR) + "/assets/textures/ui/" + first[i].name + ".png";
     EXPECT_EQ(fileBytes(shipped), fileBytes(a)) << shipped << " is out of date: run make icons";
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(IconTool, MakesEveryNamedIconWithSomethingOnIt) {
