@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/Spinner.h"
+#include "controls/ControlsRegistration.h"
 #include "implements/ImplementsRegistration.h"
 #include "levels/LevelsRegistration.h"
 #include "platform/audio/AudioRegistration.h"
@@ -28,6 +29,7 @@ void registerAllComponents(ComponentRegistry& registry) {
   registerSwitchingComponents(registry);
   registerLevelsComponents(registry);
   registerServicesComponents(registry);
+  registerControlsComponents(registry);
   registry.add<Spinner>();  // the sandbox's demo piece
 }
 

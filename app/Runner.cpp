@@ -7,6 +7,8 @@
 
 #include "app/WindowedSession.h"
 #include "platform/ads/Ads.h"
+#include "controls/PlayerSettings.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
 
@@ -65,14 +67,24 @@ bool Runner::prepare() {
     err_ << options_.dataDir << ": cannot open the save file in this folder\n";
     return false;
   }
+  // Headless, the on-screen UI lies on a screen of the window size, where script touches land.
+  if (options_.headless)
+    engine_->service<RenderWorld>().safeArea =
+        Rect{{0, 0}, {static_cast<float>(options_.width), static_cast<float>(options_.height)}};
   for (const auto& [key, value] : options_.settings)
     engine_->service<Storage>().setForSession(key, value);
+  // The player's settings apply from the start; a quality on the command line is for this run.
+  engine_->service<PlayerSettings>();
+  if (options_.quality >= 0) engine_->setQualityLevel(options_.quality);
   if (!options_.inputFile.empty()) {
     std::vector<ScriptError> errors;
     InputScript script = readInputScript(options_.inputFile, errors);
     for (const auto& e : errors) err_ << e.oneLine() << "\n";
     if (!errors.empty()) return false;
     input_ = std::make_unique<ScriptedInput>(std::move(script));
+    scriptRouter_ = std::make_unique<PointerRouter>(engine_->service<RenderWorld>());
+    scriptGestures_ = std::make_unique<PointerGestures>(*scriptRouter_);
+    input_->onTouch([this](const ScriptEvent& e, InputEvents& out) { scriptTouch(e, out); });
     engine_->input().setBackend(input_.get());
     engine_->setFrameInputHook([this](uint64_t frame) { runNodeEvents(frame); });
   }
@@ -172,6 +184,13 @@ bool Runner::finish() {
   }
   if (options_.summary) out_ << summary();
   return true;
+}
+
+void Runner::scriptTouch(const ScriptEvent& e, InputEvents& out) {
+  const int64_t finger = e.button;
+  if (e.kind == ScriptEvent::Kind::TouchDown) scriptGestures_->down(finger, e.xy, out);
+  if (e.kind == ScriptEvent::Kind::TouchMove) scriptGestures_->move(finger, e.xy, out);
+  if (e.kind == ScriptEvent::Kind::TouchUp) scriptGestures_->up(finger, out);
 }
 
 void Runner::runNodeEvents(uint64_t frame) {

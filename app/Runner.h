@@ -13,6 +13,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/StateDump.h"
+#include "platform/ui/PointerGestures.h"
 
 namespace furrow {
 
@@ -42,6 +43,7 @@ class Runner {
   int frameRateCap();
   bool playInWindow();
   void runNodeEvents(uint64_t frame);
+  void scriptTouch(const ScriptEvent& e, InputEvents& out);
   void runNodeEvent(const ScriptEvent& e);
   void runClassCall(const ScriptEvent& e);
   void scriptProblem(const ScriptEvent& e, const std::string& what);
@@ -52,6 +54,8 @@ class Runner {
   std::ostream& err_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<ScriptedInput> input_;
+  std::unique_ptr<PointerRouter> scriptRouter_;  // the script's fingers on the on-screen UI
+  std::unique_ptr<PointerGestures> scriptGestures_;
   std::unique_ptr<WindowedSession> window_;
   StateDump dump_;
   std::ofstream logFile_;

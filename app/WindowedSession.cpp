@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "controls/PlayerSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/InstallAudio.h"
 #include "platform/loop/Engine.h"
@@ -88,6 +89,13 @@ void WindowedSession::focusChanged(bool focused) {
 
 float WindowedSession::nextDt() {
   if (options_.fixedDt) return options_.dt;
+  // The settings panel's 30 / 60 takes effect at once.
+  const PlayerSettings& settings = engine_.service<PlayerSettings>();
+  if (settingsSeen_ == 0) settingsSeen_ = settings.revision();
+  if (settings.revision() != settingsSeen_) {
+    settingsSeen_ = settings.revision();
+    options_.maxFps = settings.fps();
+  }
   // Hold the frame until its share of a second at the cap is over.
   const auto minFrame = std::chrono::duration<double>(1.0 / std::max(options_.maxFps, 1));
   auto now = std::chrono::steady_clock::now();

@@ -41,6 +41,8 @@ class AudioBackend {
   // Silences everything at once without touching a voice, so unmuting finds each one as it was
   // (the window muting while it is in the background).
   virtual void setMuted(bool /*muted*/) {}
+  // The gain over every voice, 0..1 (the player's master volume); a mute still silences all.
+  virtual void setMasterVolume(float /*volume*/) {}
 };
 
 }  // namespace furrow

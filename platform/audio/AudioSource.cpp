@@ -23,7 +23,7 @@ VoiceId AudioSource::newVoice(const AudioClip* clip) {
   VoiceId v = sys.createVoice();
   AudioBackend& b = sys.backend();
   b.setClip(v, clip);
-  b.setVolume(v, volume_);
+  b.setVolume(v, gain());
   b.setPitch(v, pitch_);
   place(v);
   return v;
@@ -100,8 +100,8 @@ void AudioSource::setClip(AudioClip* clip) {
 void AudioSource::setVolume(float volume) {
   volume_ = volume;
   if (!audio_) return;
-  if (voice_ != kNoVoice) audio_->backend().setVolume(voice_, volume);
-  for (VoiceId v : oneShotVoices_) audio_->backend().setVolume(v, volume);
+  if (voice_ != kNoVoice) audio_->backend().setVolume(voice_, gain());
+  for (VoiceId v : oneShotVoices_) audio_->backend().setVolume(v, gain());
 }
 
 void AudioSource::setPitch(float pitch) {
@@ -134,8 +134,16 @@ void AudioSource::onDisable() {
 // Time itself runs in the backend on the engine's unscaled clock, so a sound ends on time
 // whatever order the frame steps run in; this step tidies up, moves a spatial source's voices to
 // where the physics steps left its node, and refreshes the dump state.
+float AudioSource::gain() {
+  return volume_ * audio().channelVolume(channel_);
+}
+
 void AudioSource::frameStep() {
   dropFinishedOneShots();
+  if (audio_ && audio_->volumeRevision() != volumeRevision_) {
+    volumeRevision_ = audio_->volumeRevision();
+    setVolume(volume_);
+  }
   if (spatial_ && audio_) {
     if (voice_ != kNoVoice) place(voice_);
     for (VoiceId v : oneShotVoices_) place(v);

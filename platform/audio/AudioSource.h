@@ -80,8 +80,9 @@ class AudioSource : public Component {
     v("loop", loop_);                // false; the own clip starts over at its end
     v("playOnAwake", playOnAwake_);  // false; plays the own clip each time the source goes on
     v("spatial", spatial_);          // false; sounds from its node's place rather than at the ears
-    v("playing", playing_, kState);  // the own clip plays
-    v("time", time_, kState);        // seconds into the own clip
+    v("channel", channel_);  // 0; whose volume setting it follows: 0 effects, 1 engine, 2 music
+    v("playing", playing_, kState);    // the own clip plays
+    v("time", time_, kState);          // seconds into the own clip
     v("oneShots", oneShots_, kState);  // one-shots playing now
     v("plays", plays_, kState);        // clips started so far, with counts
     v.op("play", &AudioSource::play);
@@ -95,9 +96,12 @@ class AudioSource : public Component {
   void dropFinishedOneShots();
   void refreshState();
   void place(VoiceId v);
+  float gain();  // its volume under the player's channel volume
 
   AudioClip* clip_ = nullptr;
   float volume_ = 1;
+  int channel_ = 0;              // 0 effects, 1 engine, 2 music
+  uint64_t volumeRevision_ = 0;  // of the player's volumes last applied
   float pitch_ = 1;
   bool loop_ = false;
   bool playOnAwake_ = false;

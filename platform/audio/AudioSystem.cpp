@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <algorithm>
+
 #include <cassert>
 
 #include "platform/audio/HeadlessAudioBackend.h"
@@ -15,6 +17,22 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
   if (liveVoices_ != 0 || !backend) return;
   backend_ = std::move(backend);
   backend_->setMuted(muted_);
+  backend_->setMasterVolume(master_);
+}
+
+void AudioSystem::setMasterVolume(float volume) {
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+  backend_->setMasterVolume(master_);
+}
+
+void AudioSystem::setChannelVolume(int channel, float volume) {
+  if (channel < 0 || channel >= kChannelCount) return;
+  channels_[channel] = std::clamp(volume, 0.0f, 1.0f);
+  ++volumeRevision_;
+}
+
+float AudioSystem::channelVolume(int channel) const {
+  return channel >= 0 && channel < kChannelCount ? channels_[channel] : 1.0f;
 }
 
 void AudioSystem::setMuted(bool muted) {

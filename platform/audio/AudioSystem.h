@@ -25,6 +25,16 @@ class AudioSystem : public EngineService {
   void setMuted(bool muted);
   bool muted() const { return muted_; }
 
+  // The player's volumes, 0..1: the master over everything, and one per channel of sound
+  // (AudioSource's `channel`), multiplied into each voice's own volume.
+  void setMasterVolume(float volume);
+  float masterVolume() const { return master_; }
+  void setChannelVolume(int channel, float volume);
+  float channelVolume(int channel) const;
+  // Grows with every change of a channel's volume, for sources to apply it to playing voices.
+  uint64_t volumeRevision() const { return volumeRevision_; }
+  static constexpr int kChannelCount = 3;  // 0 effects, 1 engine, 2 music
+
   VoiceId createVoice();
   void destroyVoice(VoiceId voice);
   int liveVoices() const { return liveVoices_; }
@@ -33,6 +43,9 @@ class AudioSystem : public EngineService {
   std::unique_ptr<AudioBackend> backend_;
   int liveVoices_ = 0;
   bool muted_ = false;
+  float master_ = 1;
+  float channels_[kChannelCount] = {1, 1, 1};
+  uint64_t volumeRevision_ = 0;
 };
 
 }  // namespace furrow

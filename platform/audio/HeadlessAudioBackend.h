@@ -29,6 +29,8 @@ class HeadlessAudioBackend : public AudioBackend {
   // Nothing is heard anyway; the flag is kept for tests of who mutes when.
   void setMuted(bool muted) override { muted_ = muted; }
   bool muted() const { return muted_; }
+  void setMasterVolume(float volume) override { master_ = volume; }
+  float masterVolume() const { return master_; }
 
   float volume(VoiceId voice) const;
   size_t voiceCount() const { return voices_.size(); }
@@ -53,6 +55,7 @@ class HeadlessAudioBackend : public AudioBackend {
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
   bool muted_ = false;
+  float master_ = 1;
 };
 
 }  // namespace furrow

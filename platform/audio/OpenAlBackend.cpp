@@ -259,8 +259,15 @@ void OpenAlBackend::setListener(Vec3 worldPosition, Quat worldRotation) {
 }
 
 void OpenAlBackend::setMuted(bool muted) {
+  muted_ = muted;
   makeCurrent();
-  alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+  alListenerf(AL_GAIN, muted_ ? 0.0f : master_);
+}
+
+void OpenAlBackend::setMasterVolume(float volume) {
+  master_ = volume;
+  makeCurrent();
+  alListenerf(AL_GAIN, muted_ ? 0.0f : master_);
 }
 
 void OpenAlBackend::renderSamples(float* out, int frames) {

@@ -54,6 +54,7 @@ class OpenAlBackend : public AudioBackend {
   void setListener(Vec3 worldPosition, Quat worldRotation) override;
   // The listener's gain: 0 silences the whole mix, 1 is as the voices ask.
   void setMuted(bool muted) override;
+  void setMasterVolume(float volume) override;
 
   // Loopback only: mixes the next `frames` stereo frames into `out` (left, right, left, ...).
   void renderSamples(float* out, int frames);
@@ -80,6 +81,8 @@ class OpenAlBackend : public AudioBackend {
   std::map<VoiceId, ALuint> voices_;       // 0: a voice left silent for want of sources
   std::vector<ALuint> pool_;               // sources free for the next voice
   std::map<std::string, ALuint> buffers_;  // by file (or silence of a length); 0: unreadable
+  bool muted_ = false;                     // the master mute
+  float master_ = 1;                       // the master volume, 0..1
   int sourceCount_ = 0;
   bool warnedNoSources_ = false;
   VoiceId next_ = 1;

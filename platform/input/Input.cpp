@@ -16,13 +16,16 @@ constexpr float kScrollScale = 0.1f;      // axis units per wheel notch
 // The pointer axes and the scripted values are published whenever events arrive, so that events
 // applied after the poll (through the engine's frame input hook) count in that very frame, as a
 // backend's do. The driving axes' easing stays in beginFrame: it must run once per frame.
+// A gamepad's or script's value wins over an on-screen control's, which wins over the keyboard.
 void publishAxes(std::array<float, kAxisCount>& axes, std::array<float, kAxisCount>& keyboard,
-                 const std::array<std::optional<float>, kAxisCount>& overrides, Vec2 delta,
+                 const std::array<std::optional<float>, kAxisCount>& overrides,
+                 const std::array<std::optional<float>, kAxisCount>& touch, Vec2 delta,
                  float scroll) {
   keyboard[static_cast<int>(Axis::MouseX)] = delta.x * kPointerScale;
   keyboard[static_cast<int>(Axis::MouseY)] = delta.y * kPointerScale;
   keyboard[static_cast<int>(Axis::MouseScrollWheel)] = scroll * kScrollScale;
-  for (int i = 0; i < kAxisCount; ++i) axes[i] = overrides[i].value_or(keyboard[i]);
+  for (int i = 0; i < kAxisCount; ++i)
+    axes[i] = overrides[i].value_or(touch[i].value_or(keyboard[i]));
 }
 }  // namespace
 
@@ -59,20 +62,50 @@ void Input::beginFrame(uint64_t frame, float realDt) {
   easeAxis(Axis::Vertical, keyboardTarget(Key::UpArrow, Key::W, Key::DownArrow, Key::S), realDt);
   easeAxis(Axis::Horizontal, keyboardTarget(Key::RightArrow, Key::D, Key::LeftArrow, Key::A),
            realDt);
-  publishAxes(axes_, keyboardAxes_, overrides_, frameDelta_, frameScroll_);
+  publish();
+}
+
+void Input::publish() {
+  publishAxes(axes_, keyboardAxes_, overrides_, touchAxes_, frameDelta_, frameScroll_);
+  axes_[static_cast<int>(Axis::MouseX)] *= lookScale_;
+  axes_[static_cast<int>(Axis::MouseY)] *= invertLook_ ? -lookScale_ : lookScale_;
+}
+
+void Input::setLook(float scale, bool invertY) {
+  lookScale_ = std::clamp(scale, 0.1f, 5.0f);
+  invertLook_ = invertY;
+  publish();
+}
+
+void Input::setHeld(size_t i, bool held) {
+  if (held && !held_[i]) down_[i] = true;
+  if (!held && held_[i]) up_[i] = true;
+  held_[i] = held;
+}
+
+void Input::holdKey(Key k, bool down) {
+  if (k == Key::None) return;
+  const size_t i = index(k);
+  uint8_t& holds = onScreenHolds_[i];
+  if (down)
+    holds = static_cast<uint8_t>(std::min(holds + 1, 255));
+  else if (holds > 0)
+    --holds;
+  setHeld(i, keyboardHeld_[i] || holds > 0);
+}
+
+void Input::setTouchAxis(Axis a, std::optional<float> value) {
+  if (value) value = std::clamp(*value, -1.0f, 1.0f);
+  touchAxes_[static_cast<int>(a)] = value;
+  publish();
 }
 
 void Input::apply(const InputEvents& events) {
   for (const auto& e : events.keys) {
     if (e.key == Key::None) continue;
-    size_t i = index(e.key);
-    if (e.down && !held_[i]) {
-      held_[i] = true;
-      down_[i] = true;
-    } else if (!e.down && held_[i]) {
-      held_[i] = false;
-      up_[i] = true;
-    }
+    const size_t i = index(e.key);
+    keyboardHeld_[i] = e.down;
+    setHeld(i, e.down || onScreenHolds_[i] > 0);
   }
   for (const auto& e : events.mouseButtons) {
     if (!valid(e.button)) continue;
@@ -88,9 +121,12 @@ void Input::apply(const InputEvents& events) {
     overrides_[static_cast<int>(a.axis)] = v;
   }
   if (events.pointer) pointer_ = *events.pointer;
+  if (events.accelerometer) accelerometer_ = events.accelerometer;
+  if (events.gamepadUsed) gamepadInUse_ = true;
+  if (events.touchUsed) gamepadInUse_ = false;
   frameDelta_ += events.pointerDelta;
   frameScroll_ += events.scroll;
-  publishAxes(axes_, keyboardAxes_, overrides_, frameDelta_, frameScroll_);
+  publish();
 }
 
 float Input::keyboardTarget(Key pos1, Key pos2, Key neg1, Key neg2) const {

@@ -9,6 +9,12 @@
 // "Mouse X" and "Mouse Y" are the pointer's motion this frame (0.1 per pixel); "Mouse
 // ScrollWheel" is the wheel's turn this frame (0.1 per notch). A scripted or gamepad value set on
 // an axis replaces the keyboard's until it is cleared.
+//
+// On-screen controls (pedals, steering, hydraulics buttons) drive the same keys and axes: a
+// held on-screen key reads exactly as the keyboard's (holdKey; several controls may hold one key,
+// it goes up when the last lets go), and a touch axis value (setTouchAxis) stands in for the
+// keyboard until cleared, while a gamepad's or a script's value still wins over it.
+// Which device the player uses last (gamepad or touch) decides whether on-screen controls show.
 
 #include <array>
 #include <bitset>
@@ -45,14 +51,19 @@ struct InputEvents {
   std::vector<KeyEvent> keys;
   std::vector<ButtonEvent> mouseButtons;
   std::vector<AxisValue> axes;
-  std::optional<Vec2> pointer;  // new pointer position in window pixels
-  Vec2 pointerDelta{0, 0};      // pointer motion in pixels (y grows upward)
-  float scroll = 0;             // wheel notches, positive away from the player
+  std::optional<Vec2> pointer;        // new pointer position in window pixels
+  std::optional<Vec3> accelerometer;  // gravity as the device's sensor reads it, m/s²
+  bool gamepadUsed = false;           // a gamepad stick or button moved this poll
+  bool touchUsed = false;             // a finger touched the screen this poll
+  Vec2 pointerDelta{0, 0};            // pointer motion in pixels (y grows upward)
+  float scroll = 0;                   // wheel notches, positive away from the player
   void clear() {
     keys.clear();
     mouseButtons.clear();
     axes.clear();
     pointer.reset();
+    accelerometer.reset();
+    gamepadUsed = touchUsed = false;
     pointerDelta = Vec2(0, 0);
     scroll = 0;
   }
@@ -83,6 +94,18 @@ class Input {
 
   float getAxis(Axis a) const { return axes_[static_cast<int>(a)]; }
 
+  // An on-screen control holds or lets go of a key; takes effect at once, in this frame.
+  void holdKey(Key k, bool down);
+  // An on-screen control's value for an axis; empty gives the axis back to the keyboard.
+  void setTouchAxis(Axis a, std::optional<float> value);
+  // The player's look settings: "Mouse X" / "Mouse Y" times `scale`, and "Mouse Y" turned over
+  // when `invertY` is set, whatever device turns the view.
+  void setLook(float scale, bool invertY);
+  // True from a gamepad's first use until a finger touches the screen.
+  bool gamepadInUse() const { return gamepadInUse_; }
+  // The device's gravity reading, if it has an accelerometer (tilt steering).
+  std::optional<Vec3> accelerometer() const { return accelerometer_; }
+
   bool getMouseButton(int b) const { return valid(b) && buttonsHeld_[b]; }
   bool getMouseButtonDown(int b) const { return valid(b) && buttonsDown_[b]; }
   bool getMouseButtonUp(int b) const { return valid(b) && buttonsUp_[b]; }
@@ -98,14 +121,23 @@ class Input {
   static bool valid(int b) { return b >= 0 && b < kMouseButtonCount; }
   float keyboardTarget(Key pos1, Key pos2, Key neg1, Key neg2) const;
   void easeAxis(Axis a, float target, float dt);
+  void setHeld(size_t i, bool held);
+  void publish();
 
   InputBackend* backend_ = nullptr;
   InputEvents events_;
   std::bitset<kKeyCount> held_, down_, up_;
+  std::bitset<kKeyCount> keyboardHeld_;             // held by the keyboard (or a gamepad button)
+  std::array<uint8_t, kKeyCount> onScreenHolds_{};  // on-screen controls holding each key
   std::array<bool, kMouseButtonCount> buttonsHeld_{}, buttonsDown_{}, buttonsUp_{};
   std::array<float, kAxisCount> axes_{};
   std::array<float, kAxisCount> keyboardAxes_{};
   std::array<std::optional<float>, kAxisCount> overrides_{};
+  std::array<std::optional<float>, kAxisCount> touchAxes_{};
+  std::optional<Vec3> accelerometer_;
+  bool gamepadInUse_ = false;
+  float lookScale_ = 1;  // the player's camera sensitivity
+  bool invertLook_ = false;
   Vec2 pointer_{0, 0};
   Vec2 frameDelta_{0, 0};
   float frameScroll_ = 0;

@@ -86,6 +86,9 @@ const char* usageOf(const std::string& verb) {
   if (verb == "call") return "F call NODE_PATH TYPE.OPERATION [ARG]";
   if (verb == "classcall") return "F classcall TYPE.OPERATION [ARG ...]";
   if (verb == "dt") return "F dt SECONDS";
+  if (verb == "touch") return "F touch down|move ID X Y, or F touch up ID";
+  if (verb == "pad") return "F pad AXIS VALUE, or F pad BUTTON down|up";
+  if (verb == "tilt") return "F tilt X Y Z";
   return nullptr;
 }
 
@@ -94,6 +97,8 @@ bool wordCountFits(const std::string& verb, size_t n) {
   if (verb == "call") return n == 4 || n == 5;
   if (verb == "classcall") return n >= 3;
   if (verb == "dt") return n == 3;
+  if (verb == "touch") return n == 4 || n == 6;
+  if (verb == "tilt") return n == 5;
   return n == 4;
 }
 
@@ -174,6 +179,54 @@ bool readFrameTime(const Words& w, ScriptEvent& e, std::string& error) {
   return true;
 }
 
+bool readTouch(const Words& w, ScriptEvent& e, std::string& error) {
+  const bool up = w[2] == "up";
+  if (w[2] != "down" && w[2] != "move" && !up)
+    return error = "expected down, move or up, not '" + w[2] + "'", false;
+  if (up != (w.size() == 4)) return error = std::string("expected ") + usageOf("touch"), false;
+  std::optional<float> id = toFloat(w[3]);
+  if (!id || *id < 0 || *id != std::floor(*id))
+    return error = "finger id '" + w[3] + "' is not a whole number", false;
+  e.button = static_cast<int>(*id);
+  e.kind = up ? Kind::TouchUp : w[2] == "down" ? Kind::TouchDown : Kind::TouchMove;
+  for (size_t i = 4; i < w.size(); ++i) {
+    std::optional<float> v = toFloat(w[i]);
+    if (!v) return error = "'" + w[i] + "' is not a number", false;
+    e.xy[static_cast<int>(i - 4)] = *v;
+  }
+  return true;
+}
+
+bool readPad(const Words& w, ScriptEvent& e, std::string& error) {
+  if (std::optional<PadAxis> axis = padAxisFromName(w[2])) {
+    e.kind = Kind::PadAxis;
+    e.button = static_cast<int>(*axis);
+    e.axisValue = toFloat(w[3]);
+    if (!e.axisValue) return error = "pad value '" + w[3] + "' is not a number", false;
+    return true;
+  }
+  std::optional<PadButton> button = padButtonFromName(w[2]);
+  if (!button)
+    return error = "unknown pad axis or button '" + w[2] + "' (leftx, righttrigger, a, back...)",
+           false;
+  if (w[3] != "down" && w[3] != "up")
+    return error = "expected down or up, not '" + w[3] + "'", false;
+  e.kind = Kind::PadButton;
+  e.button = static_cast<int>(*button);
+  e.axisValue = w[3] == "down" ? 1.0f : 0.0f;
+  return true;
+}
+
+bool readTilt(const Words& w, ScriptEvent& e, std::string& error) {
+  for (size_t i = 2; i < 5; ++i) {
+    std::optional<float> v = toFloat(w[i]);
+    if (!v) return error = "'" + w[i] + "' is not a number", false;
+    e.tilt[static_cast<int>(i - 2)] = *v;
+  }
+  e.kind = Kind::Tilt;
+  return true;
+}
+
 bool readNodeEvent(const Words& w, ScriptEvent& e, std::string& error) {
   if (w[2].empty()) return error = "the node path is empty", false;
   e.path = w[2];
@@ -198,8 +251,8 @@ bool readEvent(const Words& w, ScriptEvent& e, std::string& error) {
   const char* usage = usageOf(verb);
   if (!usage)
     return error = "unknown event '" + verb +
-                   "' (key, axis, pointer, move, scroll, mouse, press, release, call, "
-                   "classcall, dt)",
+                   "' (key, axis, pointer, move, scroll, mouse, touch, pad, tilt, press, release, "
+                   "call, classcall, dt)",
            false;
   if (!wordCountFits(verb, w.size())) {
     error = std::string("expected ") + usage;
@@ -215,6 +268,9 @@ bool readEvent(const Words& w, ScriptEvent& e, std::string& error) {
   if (verb == "mouse") return readMouse(w, e, error);
   if (verb == "classcall") return readClassCall(w, e, error);
   if (verb == "dt") return readFrameTime(w, e, error);
+  if (verb == "touch") return readTouch(w, e, error);
+  if (verb == "pad") return readPad(w, e, error);
+  if (verb == "tilt") return readTilt(w, e, error);
   return readNodeEvent(w, e, error);
 }
 
@@ -261,6 +317,7 @@ void ScriptedInput::poll(uint64_t frame, InputEvents& out) {
   // Events of frames the loop never polled (it started late) still apply, in order.
   for (; next_ < script_.events.size() && script_.events[next_].frame <= frame; ++next_)
     apply(script_.events[next_], out);
+  if (padConnected_) padMapping_.update(pad_, out);
 }
 
 void ScriptedInput::apply(const ScriptEvent& e, InputEvents& out) {
@@ -284,6 +341,23 @@ void ScriptedInput::apply(const ScriptEvent& e, InputEvents& out) {
     case Kind::MouseDown:
     case Kind::MouseUp:
       out.mouseButtons.push_back({e.button, e.kind == Kind::MouseDown});
+      break;
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp:
+      if (e.kind == Kind::TouchDown) out.touchUsed = true;
+      if (touch_) touch_(e, out);
+      break;
+    case Kind::PadAxis:
+      pad_.axes[static_cast<size_t>(e.button)] = e.axisValue.value_or(0);
+      padConnected_ = true;
+      break;
+    case Kind::PadButton:
+      pad_.buttons[static_cast<size_t>(e.button)] = e.axisValue.value_or(0) != 0;
+      padConnected_ = true;
+      break;
+    case Kind::Tilt:
+      out.accelerometer = e.tilt;
       break;
     default:
       break;  // node events are carried out by the runner

@@ -14,10 +14,12 @@
 //   97  dt 0.04
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/input/GamepadMapping.h"
 #include "platform/input/Input.h"
 
 namespace furrow {
@@ -32,6 +34,12 @@ struct ScriptEvent {
     Scroll,   // x notches
     MouseDown,
     MouseUp,
+    TouchDown,  // finger `button` goes down at (x, y) in window pixels
+    TouchMove,  // and moves to (x, y)
+    TouchUp,    // and lifts
+    PadAxis,    // the scripted gamepad's axis `button` reads axisValue
+    PadButton,  // its button `button` goes down (axisValue 1) or up (0)
+    Tilt,       // the accelerometer reads `tilt`
     Press,      // the on-screen button on node `path` goes down
     Release,    // and up
     Call,       // operation `op` of component type `type` on node `path`
@@ -45,6 +53,7 @@ struct ScriptEvent {
   Axis axis = Axis::Vertical;
   std::optional<float> axisValue;
   Vec2 xy{0, 0};
+  Vec3 tilt{0, 0, 0};
   int button = 0;
   std::string path;
   std::string type;
@@ -84,6 +93,9 @@ class ScriptedInput : public InputBackend {
  public:
   explicit ScriptedInput(InputScript script);
   void poll(uint64_t frame, InputEvents& out) override;
+  // Who carries out the touch events (the pointer gestures of the on-screen UI); without one
+  // they are dropped.
+  void onTouch(std::function<void(const ScriptEvent&, InputEvents&)> f) { touch_ = std::move(f); }
   // The press, release and call events of `frame`, in script order.
   std::vector<const ScriptEvent*> nodeEventsOf(uint64_t frame) const;
   // The frame time (s) to run `frame` with: the last `dt` event at or before it, else `base`.
@@ -91,9 +103,13 @@ class ScriptedInput : public InputBackend {
   const InputScript& script() const { return script_; }
 
  private:
-  static void apply(const ScriptEvent& e, InputEvents& out);
+  void apply(const ScriptEvent& e, InputEvents& out);
   InputScript script_;
-  size_t next_ = 0;  // first event not yet played
+  std::function<void(const ScriptEvent&, InputEvents&)> touch_;
+  GamepadState pad_;
+  GamepadMapping padMapping_;
+  bool padConnected_ = false;  // a pad event was played: the pad reports every poll from then on
+  size_t next_ = 0;            // first event not yet played
 };
 
 }  // namespace furrow

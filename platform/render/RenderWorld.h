@@ -75,6 +75,8 @@ class RenderWorld : public EngineService {
   // The part of the window the UI may use, in pixels from the top-left (y down, as the window
   // reports it); the window layer sets it, headless it is the UI's reference size.
   Rect safeArea{{0, 0}, {1280, 720}};
+  // Every on-screen text drawn this much larger (the player's text size: 1, 1.25 or 1.5).
+  float textScale = 1;
 
   // Cameras by rising depth into `out`; equal depths keep the order they were switched on in.
   // The caller keeps the buffer, so drawing and the listener allocate nothing per frame.

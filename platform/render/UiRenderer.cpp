@@ -96,6 +96,7 @@ void UiRenderer::begin(int width, int height) {
 void UiRenderer::draw(Scene& scene, int width, int height) {
   begin(width, height);
   canvasesInDrawOrder(scene.engine().service<RenderWorld>(), canvases_);
+  textScale_ = scene.engine().service<RenderWorld>().textScale;
   for (const Canvas* canvas : canvases_) {
     if (!canvas->node().activeInHierarchy()) continue;
     const CanvasFit fit = canvas->fit();
@@ -147,9 +148,9 @@ void UiRenderer::drawText(const Text& text, const CanvasFit& fit) {
   if (text.text.empty() || text.fontSize <= 0) return;
   FontAtlas* atlas = font(text.font);
   if (!atlas) return;
-  layoutText(text.text, *atlas, text.rect(), text.fontSize, static_cast<int>(text.horizontalAlign),
-             static_cast<int>(text.verticalAlign), text.color, text.pivotPoint(), text.rotation(),
-             fit);
+  layoutText(text.text, *atlas, text.rect(), text.fontSize * textScale_,
+             static_cast<int>(text.horizontalAlign), static_cast<int>(text.verticalAlign),
+             text.color, text.pivotPoint(), text.rotation(), fit);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 
@@ -24,6 +25,9 @@ class Button : public Component {
   void press();
   void release();
   bool pressed() const { return pressed_; }
+  // Where the pointer holding the button is now, in canvas units (steering wheels follow it).
+  Vec2 pointerPoint() const { return pointerPoint_; }
+  void setPointerPoint(Vec2 canvasPoint) { pointerPoint_ = canvasPoint; }
 
   void start() override { bindOnce(); }
   void onDisable() override { release(); }
@@ -54,6 +58,7 @@ class Button : public Component {
   BoundOp releaseOp_;
   bool bindTried_ = false;
   bool pressed_ = false;
+  Vec2 pointerPoint_{0, 0};  // canvas units
 };
 
 }  // namespace furrow

@@ -24,6 +24,12 @@ Button* topButtonIn(const Node& node, Vec2 point) {
   return element && element->hit(point) ? button : nullptr;
 }
 
+void setPointerPoint(Button& button, Vec2 pixel) {
+  const UiElement* element = button.node().getComponent<UiElement>();
+  const Canvas* canvas = element ? element->canvas() : nullptr;
+  if (canvas) button.setPointerPoint(canvas->fit().toCanvas(pixel));
+}
+
 bool contains(const Node& node, const Button* button) {
   for (const auto& c : node.components())
     if (c.get() == button) return true;
@@ -54,6 +60,7 @@ bool PointerRouter::pointerDown(int64_t pointer, Vec2 pixel) {
   const bool held =
       std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.button == button; });
   held_.push_back({pointer, button});
+  setPointerPoint(*button, pixel);
   if (!held) button->press();
   return true;
 }
@@ -68,6 +75,16 @@ void PointerRouter::pointerUp(int64_t pointer) {
   const bool heldElsewhere =
       std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.button == button; });
   if (!heldElsewhere && stillLive(button)) button->release();
+}
+
+void PointerRouter::pointerMove(int64_t pointer, Vec2 pixel) {
+  for (const Held& h : held_)
+    if (h.pointer == pointer && stillLive(h.button)) setPointerPoint(*h.button, pixel);
+}
+
+bool PointerRouter::holds(int64_t pointer) const {
+  return std::any_of(held_.begin(), held_.end(),
+                     [&](const Held& h) { return h.pointer == pointer; });
 }
 
 void PointerRouter::releaseAll() {

@@ -28,6 +28,9 @@ class PointerRouter {
   // `pixel` in window pixels from the top-left. True when a button took the press.
   bool pointerDown(int64_t pointer, Vec2 pixel);
   void pointerUp(int64_t pointer);
+  // A held pointer moved: its button learns where it is now (drags on a steering wheel).
+  void pointerMove(int64_t pointer, Vec2 pixel);
+  bool holds(int64_t pointer) const;
   // Releases every held button (the window lost focus).
   void releaseAll();
 

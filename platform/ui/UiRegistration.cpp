@@ -6,7 +6,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/SteeringWheel.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TiltSteering.h"
+#include "platform/ui/TouchKey.h"
 
 namespace furrow {
 
@@ -15,6 +18,9 @@ void registerUiComponents(ComponentRegistry& registry) {
   registry.add<Image>();
   registry.add<Text>();
   registry.add<Button>();
+  registry.add<TouchKey>();
+  registry.add<SteeringWheel>();
+  registry.add<TiltSteering>();
 }
 
 }  // namespace furrow

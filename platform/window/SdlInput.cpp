@@ -9,10 +9,6 @@ namespace furrow {
 
 namespace {
 
-constexpr float kDeadZone = 0.18f;     // of a stick's travel; less counts as at rest
-constexpr float kTriggerBrake = 0.4f;  // left trigger past this holds the brake
-constexpr float kLookSpeed = 1.5f;     // Mouse X/Y per frame at full right-stick travel
-
 int mouseButton(uint8_t sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT:
@@ -26,38 +22,25 @@ int mouseButton(uint8_t sdlButton) {
   }
 }
 
-float stick(SDL_GameController* pad, SDL_GameControllerAxis axis) {
-  float v = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
-  if (std::abs(v) < kDeadZone) return 0;
-  return std::clamp((std::abs(v) - kDeadZone) / (1 - kDeadZone), 0.0f, 1.0f) * (v < 0 ? -1 : 1);
-}
-
 }  // namespace
 
-SdlInput::SdlInput(Window& window, PointerRouter& router) : window_(window), router_(router) {
-  // The hydraulics and the tractor's own keys, as docs/controls.md lists them.
-  bindButton(SDL_CONTROLLER_BUTTON_A, Key::E);
-  bindButton(SDL_CONTROLLER_BUTTON_B, Key::Q);
-  bindButton(SDL_CONTROLLER_BUTTON_X, Key::R);
-  bindButton(SDL_CONTROLLER_BUTTON_Y, Key::F);
-  bindButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Z);
-  bindButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::X);
-  bindButton(SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PageUp);
-  bindButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PageDown);
-  bindButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Alpha1);
-  bindButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Alpha2);
-  bindButton(SDL_CONTROLLER_BUTTON_BACK, Key::Tab);
-  bindButton(SDL_CONTROLLER_BUTTON_RIGHTSTICK, Key::RightShift);
-  bindButton(SDL_CONTROLLER_BUTTON_START, Key::Escape);
+SdlInput::SdlInput(Window& window, PointerRouter& router)
+    : window_(window), router_(router), gestures_(router) {
+  for (int i = 0; i < SDL_NumSensors(); ++i)
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
+      accelerometer_ = SDL_SensorOpen(i);
+      break;
+    }
 }
 
 SdlInput::~SdlInput() {
   if (pad_) SDL_GameControllerClose(pad_);
+  if (accelerometer_) SDL_SensorClose(accelerometer_);
 }
 
 void SdlInput::bindButton(SDL_GameControllerButton button, Key key) {
   if (button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX)
-    buttonKeys_[static_cast<size_t>(button)] = key;
+    padMapping_.bind(static_cast<PadButton>(button), key);
 }
 
 void SdlInput::poll(uint64_t frame, InputEvents& out) {
@@ -66,6 +49,7 @@ void SdlInput::poll(uint64_t frame, InputEvents& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e, player);
   if (pad_) pollGamepad(player);
+  if (accelerometer_) pollSensor(player);
   if (script_) script_->poll(frame, out);
 }
 
@@ -87,25 +71,21 @@ void SdlInput::handle(const SDL_Event& e, InputEvents& out) {
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      const int b = mouseButton(e.button.button);
-      if (b < 0) break;
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      out.mouseButtons.push_back({b, down});
-      Vec2 at(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+    case SDL_MOUSEBUTTONUP:
+      handleMouseButton(e.button, out);
+      break;
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      const Vec2 at(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
       out.pointer = at;
-      if (b == 0)
-        down ? void(router_.pointerDown(PointerRouter::kMouse, at))
-             : router_.pointerUp(PointerRouter::kMouse);
+      if (mouseHeld_[0]) {
+        gestures_.move(PointerRouter::kMouse, at, out);
+      } else if (mouseHeld_[1] || mouseHeld_[2]) {
+        out.pointerDelta +=
+            Vec2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel));
+      }
       break;
     }
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      out.pointer = Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      out.pointerDelta +=
-          Vec2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel));
-      break;
     case SDL_MOUSEWHEEL:
       out.scroll += e.wheel.preciseY;
       break;
@@ -121,12 +101,8 @@ void SdlInput::handle(const SDL_Event& e, InputEvents& out) {
       if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
         SDL_GameControllerClose(pad_);
         pad_ = nullptr;
-        for (int a = 0; a < kAxisCount; ++a) setAxis(static_cast<Axis>(a), std::nullopt, out);
+        padMapping_.disconnect(out);
       }
-      break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-      handleController(e.cbutton, out);
       break;
     default:
       break;
@@ -148,69 +124,58 @@ Vec2 SdlInput::fingerPixel(float x, float y) const {
   return {x * static_cast<float>(w), y * static_cast<float>(h)};
 }
 
+void SdlInput::handleMouseButton(const SDL_MouseButtonEvent& e, InputEvents& out) {
+  if (e.which == SDL_TOUCH_MOUSEID) return;
+  const int b = mouseButton(e.button);
+  if (b < 0) return;
+  const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  mouseHeld_[static_cast<size_t>(b)] = down;
+  out.mouseButtons.push_back({b, down});
+  const Vec2 at(static_cast<float>(e.x), static_cast<float>(e.y));
+  out.pointer = at;
+  if (b != 0) return;
+  down ? gestures_.down(PointerRouter::kMouse, at, out) : gestures_.up(PointerRouter::kMouse, out);
+}
+
 void SdlInput::handleTouch(const SDL_TouchFingerEvent& e, InputEvents& out) {
   const Vec2 at = fingerPixel(e.x, e.y);
   const bool first = firstFinger_ && *firstFinger_ == e.fingerId;
   if (e.type == SDL_FINGERDOWN) {
-    router_.pointerDown(e.fingerId, at);
+    out.touchUsed = true;
+    gestures_.down(e.fingerId, at, out);
     if (!firstFinger_) {
       firstFinger_ = e.fingerId;
       out.pointer = at;
       out.mouseButtons.push_back({0, true});
     }
   } else if (e.type == SDL_FINGERUP) {
-    router_.pointerUp(e.fingerId);
+    gestures_.up(e.fingerId, out);
     if (first) {
       firstFinger_.reset();
       out.pointer = at;
       out.mouseButtons.push_back({0, false});
     }
-  } else if (first) {
-    const Vec2 d = fingerPixel(e.dx, e.dy);
-    out.pointer = at;
-    out.pointerDelta += Vec2(d.x, -d.y);
+  } else {
+    gestures_.move(e.fingerId, at, out);
+    if (first) out.pointer = at;
   }
-}
-
-void SdlInput::handleController(const SDL_ControllerButtonEvent& e, InputEvents& out) {
-  if (e.button >= SDL_CONTROLLER_BUTTON_MAX) return;
-  Key k = buttonKeys_[e.button];
-  if (k == Key::None) return;
-  const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-  keysHeld_[static_cast<size_t>(k)] = down;
-  out.keys.push_back({k, down});
 }
 
 void SdlInput::pollGamepad(InputEvents& out) {
-  const float throttle = stick(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-  const float forward = -stick(pad_, SDL_CONTROLLER_AXIS_LEFTY);
-  const float vertical = std::abs(forward) > throttle ? forward : throttle;
-  const float horizontal = stick(pad_, SDL_CONTROLLER_AXIS_LEFTX);
-  const float lookX = stick(pad_, SDL_CONTROLLER_AXIS_RIGHTX);
-  const float lookY = -stick(pad_, SDL_CONTROLLER_AXIS_RIGHTY);
-  // At rest the pad gives the axes back to the keyboard and the mouse.
-  auto value = [](float v, float scale) {
-    return v == 0 ? std::nullopt : std::optional(v * scale);
-  };
-  setAxis(Axis::Vertical, value(vertical, 1), out);
-  setAxis(Axis::Horizontal, value(horizontal, 1), out);
-  setAxis(Axis::MouseX, value(lookX, kLookSpeed), out);
-  setAxis(Axis::MouseY, value(lookY, kLookSpeed), out);
-  const bool braking =
-      static_cast<float>(SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT)) /
-          32767.0f >
-      kTriggerBrake;
-  if (braking != padBraking_) {
-    padBraking_ = braking;
-    out.keys.push_back({Key::LeftShift, braking});
-  }
+  GamepadState state;
+  for (int a = 0; a < kPadAxisCount; ++a)
+    state.axes[static_cast<size_t>(a)] = static_cast<float>(SDL_GameControllerGetAxis(
+                                             pad_, static_cast<SDL_GameControllerAxis>(a))) /
+                                         32767.0f;
+  for (int b = 0; b < kPadButtonCount; ++b)
+    state.buttons[static_cast<size_t>(b)] =
+        SDL_GameControllerGetButton(pad_, static_cast<SDL_GameControllerButton>(b)) != 0;
+  padMapping_.update(state, out);
 }
 
-void SdlInput::setAxis(Axis axis, std::optional<float> value, InputEvents& out) {
-  auto& last = padAxes_[static_cast<size_t>(axis)];
-  if (last == value) return;
-  last = value;
-  out.axes.push_back({axis, value});
+void SdlInput::pollSensor(InputEvents& out) {
+  float g[3] = {0, 0, 0};
+  if (SDL_SensorGetData(accelerometer_, g, 3) == 0) out.accelerometer = Vec3(g[0], g[1], g[2]);
 }
 
 void SdlInput::releaseEverything(InputEvents& out) {
@@ -221,7 +186,9 @@ void SdlInput::releaseEverything(InputEvents& out) {
       out.keys.push_back({static_cast<Key>(k), false});
     }
   for (int b = 0; b < kMouseButtonCount; ++b) out.mouseButtons.push_back({b, false});
-  router_.releaseAll();
+  mouseHeld_ = {};
+  padMapping_.disconnect(out);
+  gestures_.releaseAll();
   firstFinger_.reset();
 }
 

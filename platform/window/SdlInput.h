@@ -1,13 +1,14 @@
 #pragma once
 // SdlInput: the desktop's input backend. Each poll empties SDL's event queue and reports:
 //   keyboard  keys by their place (scancode), so W/A/S/D and the arrows drive the axes
-//   mouse     buttons (0 left, 1 right, 2 middle), position, motion, wheel; a left click on an
-//             on-screen button also presses it (PointerRouter)
-//   touch     each finger presses the button under it; the first finger is also the pointer
-//             and mouse button 0, so look-around and one-finger menus work as with a mouse
-//   gamepad   (SDL game controllers) left stick: Vertical / Horizontal; right trigger:
-//             throttle (Vertical forward); left trigger: the brake (LeftShift held); right
-//             stick: Mouse X / Mouse Y for the orbit camera; buttons: keys (bindButton)
+//   mouse     buttons (0 left, 1 right, 2 middle), position, wheel; a left click on an on-screen
+//             button also presses it; motion turns the view only while a button is held and
+//             the press was not on an on-screen button (PointerGestures)
+//   touch     each finger presses the button under it, or on free screen turns the view (one
+//             finger) or zooms (a pinch of two); the first finger is also the pointer and mouse
+//             button 0, so one-finger menus work as with a mouse
+//   gamepad   (SDL game controllers) as GamepadMapping says; buttons: keys (bindButton)
+//   sensor    the accelerometer, where the device has one (tilt steering)
 // and window events: closing asks the game to quit; losing focus releases everything held and
 // tells onFocusChanged, which pauses and mutes the game; regaining it tells again.
 //
@@ -20,7 +21,9 @@
 #include <functional>
 #include <optional>
 
+#include "platform/input/GamepadMapping.h"
 #include "platform/input/Input.h"
+#include "platform/ui/PointerGestures.h"
 #include "platform/ui/PointerRouter.h"
 
 namespace furrow {
@@ -50,9 +53,9 @@ class SdlInput : public InputBackend {
  private:
   void handleWindow(const SDL_WindowEvent& e, InputEvents& out);
   void handleTouch(const SDL_TouchFingerEvent& e, InputEvents& out);
-  void handleController(const SDL_ControllerButtonEvent& e, InputEvents& out);
+  void handleMouseButton(const SDL_MouseButtonEvent& e, InputEvents& out);
   void pollGamepad(InputEvents& out);
-  void setAxis(Axis axis, std::optional<float> value, InputEvents& out);
+  void pollSensor(InputEvents& out);
   void releaseEverything(InputEvents& out);
   Vec2 fingerPixel(float x, float y) const;
 
@@ -61,11 +64,12 @@ class SdlInput : public InputBackend {
   InputBackend* script_ = nullptr;
   std::function<void(bool)> focusChanged_;
   bool quit_ = false;
+  PointerGestures gestures_;
   SDL_GameController* pad_ = nullptr;
-  std::array<Key, SDL_CONTROLLER_BUTTON_MAX> buttonKeys_{};
+  GamepadMapping padMapping_;
+  SDL_Sensor* accelerometer_ = nullptr;
   std::array<bool, kKeyCount> keysHeld_{};
-  std::array<std::optional<float>, kAxisCount> padAxes_{};  // what the pad last set
-  bool padBraking_ = false;
+  std::array<bool, kMouseButtonCount> mouseHeld_{};
   std::optional<SDL_FingerID> firstFinger_;
   InputEvents discarded_;  // the player's events while a script plays
 };

@@ -128,6 +128,14 @@ TEST(ScriptParser, BadLinesNameFileLineAndReason) {
       {"1 dt 0", "t.txt:1: frame time '0' is not a number of seconds above 0 and at most 1/3"},
       {"1 dt 0.5", "frame time '0.5' is not a number of seconds above 0 and at most 1/3"},
       {"1 dt fast", "frame time 'fast' is not a number"},
+      {"1 touch down 1 5", "t.txt:1: expected F touch down|move ID X Y, or F touch up ID"},
+      {"1 touch up 1 5 5", "t.txt:1: expected F touch down|move ID X Y, or F touch up ID"},
+      {"1 touch down 1.5 5 5", "t.txt:1: finger id '1.5' is not a whole number"},
+      {"1 touch tap 1 5 5", "t.txt:1: expected down, move or up, not 'tap'"},
+      {"1 pad leftz 1", "t.txt:1: unknown pad axis or button 'leftz'"},
+      {"1 pad a pressed", "t.txt:1: expected down or up, not 'pressed'"},
+      {"1 pad leftx far", "t.txt:1: pad value 'far' is not a number"},
+      {"1 tilt 0 9.8", "t.txt:1: expected F tilt X Y Z"},
   };
   for (const Case& c : cases)
     EXPECT_NE(firstError(c.text).find(c.error), std::string::npos)

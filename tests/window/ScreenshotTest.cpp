@@ -72,9 +72,10 @@ class ScreenshotTest : public ::testing::Test {
 
   // Runs the game for `frames` frames in a window of 640 x 360 and reads the shot.
   Picture shoot(const std::string& scene, int frames, const std::string& extra = "") {
-    const std::string cmd = std::string(FURROW_BINARY) + " --scene " + scene + " --frames " +
-                            std::to_string(frames) + " --dt 0.02 --width 640 --height 360" +
-                            " --screenshot " + file + " " + extra + " 2>&1";
+    const std::string cmd = std::string(FURROW_BINARY) + " --scene " + scene + " --data-dir " +
+                            dataDir + " --frames " + std::to_string(frames) +
+                            " --dt 0.02 --width 640 --height 360" + " --screenshot " + file + " " +
+                            extra + " 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     Picture p;
     int channels = 0;
@@ -87,6 +88,10 @@ class ScreenshotTest : public ::testing::Test {
     return p;
   }
 
+  // A save file of the test's own, so a player's choice of view does not change the picture.
+  std::string dataDir = (std::filesystem::temp_directory_path() /
+                         ("furrow_shot_" + std::to_string(getpid()) + ".data"))
+                            .string();
   std::string file = (std::filesystem::temp_directory_path() /
                       ("furrow_shot_" + std::to_string(getpid()) + ".png"))
                          .string();
@@ -132,12 +137,13 @@ TEST_F(ScreenshotTest, TheSunCastsShadowsExceptAtTheLowestQuality) {
       << "shaded " << describe(withShadow) << " vs unshaded " << describe(without);
 }
 
-// The orbit camera starts 8 m behind the tractor, looking along its heading at the yard.
+// The chase view (a new player's) starts behind the tractor, looking along its heading at the
+// yard; the grass is sampled clear of the on-screen controls.
 TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
   Picture p = shoot("yard", 60);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
-  const Rgb sky = p.at(0.6f, 0.08f), left = p.at(0.22f, 0.9f), right = p.at(0.95f, 0.62f);
+  const Rgb sky = p.at(0.6f, 0.08f), left = p.at(0.3f, 0.62f), right = p.at(0.95f, 0.62f);
   EXPECT_TRUE(sky[2] > 0.75f && sky[2] > sky[0] + 0.15f) << "sky at the top is " << describe(sky);
   for (const Rgb& grass : {left, right})
     EXPECT_TRUE(grass[1] > grass[0] + 0.1f && grass[1] > grass[2] + 0.15f)
@@ -149,10 +155,11 @@ TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
   EXPECT_LT(aside, 0.01f) << "red where the tractor is not: " << aside;
 }
 
-// The brake lamp (Tractor/Cockpit/Brake: 60 x 60 canvas units at (200, 60) from the bottom-left
-// corner; half that in pixels on this 640 x 360 window) lights while Left Shift is held.
+// The brake lamp (Tractor/Cockpit/Brake: 104 x 48 canvas units centred at (300, 140) from the
+// top-left corner; half that in pixels on this 640 x 360 window) lights while Left Shift is held.
 TEST_F(ScreenshotTest, TheBrakeLampShowsOnTheDashboardWhileLeftShiftIsHeld) {
-  const float x0 = 0.14f, y0 = 0.885f, x1 = 0.17f, y1 = 0.95f;  // inside the lamp, round its label
+  const float x0 = 0.196f, y0 = 0.17f, x1 = 0.204f,
+              y1 = 0.22f;  // inside the lamp, left of its label
   const float released = shoot("yard", 30).share(x0, y0, x1, y1, looksRed);
   const float held =
       shoot("yard", 30, withScript("1 key down LeftShift\n")).share(x0, y0, x1, y1, looksRed);

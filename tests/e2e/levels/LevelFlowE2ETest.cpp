@@ -244,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelMission,
 // engine on, throttle, steering in bursts, brakes before the hard turns): the gate, the seedlings
 // and the finish are all within reach in the level's time, with slack left for a real player,
 // and Continue records the level in a save file of its own.
+// The same route is played with the keyboard, with fingers on the on-screen controls (engine
+// button, gas and brake pedals, left / right steering, Continue tapped) and with a gamepad
+// (A for the engine, the triggers, the left stick); the scripts are the keyboard's, translated.
 struct LevelWin {
   const char* scene;
   const char* level;  // the level's name in the save file and on the level-select screen
@@ -251,13 +254,109 @@ struct LevelWin {
   int frames;         // a few frames after Continue, on the level-select screen
 };
 
-class LevelWinE2E : public testing::TestWithParam<LevelWin> {};
+enum class Device { Keyboard, Touch, Gamepad };
+
+// Where the on-screen controls are on the headless 1280 x 720 screen (touch_controls.json).
+struct TouchSpot {
+  const char* key;  // the keyboard key it stands in for
+  int finger;
+  int x, y;  // window pixels from the top-left
+};
+constexpr TouchSpot kTouchSpots[] = {
+    {"E", 1, 89, 326},           // ENGINE
+    {"W", 2, 1181, 581},         // GAS pedal
+    {"A", 3, 99, 621},           // LEFT
+    {"D", 4, 265, 621},          // RIGHT
+    {"LeftShift", 5, 1015, 621}  // BRAKE pedal
+};
+constexpr int kContinueX = 640, kContinueY = 440;  // the success panel's Continue
+
+// A thumb moves over a fraction of a second: the stick and the throttle trigger travel as the
+// keyboard's axes ease (3 units a second, 0.06 a frame at the tests' 0.02 s), past the dead
+// zone; the brake trigger and the buttons are pressed at once.
+struct PadControl {
+  const char* key;
+  const char* what;  // an axis to ramp, or a button
+  float full;        // the axis's value at full travel; 0: a button
+  bool ramp;         // moved over several frames
+};
+constexpr PadControl kPadControls[] = {{"E", "a", 0, false},
+                                       {"W", "righttrigger", 1, true},
+                                       {"A", "leftx", -1, true},
+                                       {"D", "leftx", 1, true},
+                                       {"LeftShift", "lefttrigger", 1, false}};
+
+void padEvents(std::ostream& out, int frame, const PadControl& p, bool down) {
+  if (p.full == 0) {
+    out << frame << " pad " << p.what << (down ? " down\n" : " up\n");
+    return;
+  }
+  if (!p.ramp) {
+    out << frame << " pad " << p.what << " " << (down ? p.full : 0) << "\n";
+    return;
+  }
+  constexpr int kSteps = 17;  // 1 / 0.06, rounded up
+  for (int step = 1; step <= kSteps; ++step) {
+    const float eased = std::min(1.0f, step * 0.06f);
+    const float travel = down ? eased : 1 - eased;
+    const float raw = travel <= 0 ? 0 : p.full * (0.18f + 0.82f * travel);
+    out << frame + step - 1 << " pad " << p.what << " " << raw << "\n";
+  }
+}
+
+// The keyboard script played with another device: each key line and the tap on Continue become
+// that device's events; anything the device cannot stand in for fails the test.
+std::string translate(const std::string& script, Device device) {
+  if (device == Device::Keyboard) return script;
+  std::istringstream in(script);
+  std::ostringstream out;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string frame, verb, a, b;
+    words >> frame >> verb >> a >> b;
+    if (frame.empty() || frame[0] == '#') continue;
+    if (verb == "press" && device == Device::Touch) {
+      out << frame << " touch down 9 " << kContinueX << " " << kContinueY << "\n"
+          << std::stoi(frame) + 2 << " touch up 9\n";
+      continue;
+    }
+    if (verb != "key") {
+      out << line << "\n";
+      continue;
+    }
+    bool done = false;
+    for (const TouchSpot& t : kTouchSpots)
+      if (device == Device::Touch && b == t.key) {
+        out << frame << " touch " << a << " " << t.finger;
+        if (a == "down") out << " " << t.x << " " << t.y;
+        out << "\n";
+        done = true;
+      }
+    for (const PadControl& p : kPadControls)
+      if (device == Device::Gamepad && b == p.key) {
+        padEvents(out, std::stoi(frame), p, a == "down");
+        done = true;
+      }
+    if (!done) ADD_FAILURE() << "no stand-in for " << line;
+  }
+  return out.str();
+}
+
+const char* deviceName(Device d) {
+  return d == Device::Keyboard ? "keyboard" : d == Device::Touch ? "touch" : "gamepad";
+}
+
+class LevelWinE2E : public testing::TestWithParam<std::tuple<LevelWin, Device>> {};
 
 TEST_P(LevelWinE2E, ThePlayedRouteFinishesInTimeAndRecordsTheStars) {
-  const LevelWin w = GetParam();
-  const std::string script = readFile(std::string("tests/e2e/levels/data/") + w.scene + "-win.txt");
-  ASSERT_FALSE(script.empty()) << "no winning script for " << w.scene;
-  const std::string tag = std::string("win-") + w.scene, data = dataDir(tag);
+  const auto [w, device] = GetParam();
+  const std::string keyboard =
+      readFile(std::string("tests/e2e/levels/data/") + w.scene + "-win.txt");
+  ASSERT_FALSE(keyboard.empty()) << "no winning script for " << w.scene;
+  const std::string script = translate(keyboard, device);
+  const std::string tag = std::string("win-") + w.scene + "-" + deviceName(device),
+                    data = dataDir(tag);
   Played r = play(w.scene, w.frames, script,
                   "0," + std::to_string(w.atFinish) + "," + std::to_string(w.frames), data, tag);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -298,8 +397,12 @@ TEST_P(LevelWinE2E, ThePlayedRouteFinishesInTimeAndRecordsTheStars) {
     EXPECT_TRUE(store.file().levelProperty(w.level, star)) << star;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelWinE2E,
-                         testing::Values(LevelWin{"level1", "Level 1", 600, 666},
-                                         LevelWin{"level2", "Level 2", 1730, 1806},
-                                         LevelWin{"level3", "Level 3", 1290, 1346}),
-                         [](const auto& p) { return std::string(p.param.scene); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelWinE2E,
+    testing::Combine(testing::Values(LevelWin{"level1", "Level 1", 600, 666},
+                                     LevelWin{"level2", "Level 2", 1730, 1806},
+                                     LevelWin{"level3", "Level 3", 1290, 1346}),
+                     testing::Values(Device::Keyboard, Device::Touch, Device::Gamepad)),
+    [](const auto& p) {
+      return std::string(std::get<0>(p.param).scene) + "_" + deviceName(std::get<1>(p.param));
+    });

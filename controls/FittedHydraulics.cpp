@@ -1,0 +1,109 @@
+#include "controls/FittedHydraulics.h"
+
+#include "implements/LoaderBack.h"
+#include "implements/Shovel.h"
+#include "implements/Trailer.h"
+#include "implements/Trailer_5.h"
+#include "platform/scene/Node.h"
+#include "tractor/Tractor_01.h"
+
+namespace furrow {
+
+namespace {
+
+// The first component of type T at or below `node`, if the node is shown.
+template <class T>
+T* shownIn(Node* node) {
+  if (!node || !node->activeInHierarchy()) return nullptr;
+  std::vector<T*> found;
+  node->getComponentsInChildren(found);
+  return found.empty() ? nullptr : found.front();
+}
+
+void add(FittedHydraulics& f, std::string label, std::string icon, std::vector<Key> keys) {
+  f.buttons.push_back({std::move(label), std::move(icon), std::move(keys)});
+}
+
+void frontButtons(const Tractor_01& t, FittedHydraulics& f) {
+  // The loader's "forward" keys turn a joint forward and down, so its "back" keys raise it.
+  if (!t.Loader_ON) {
+    add(f, "ARM UP", "loader_up", {t.KeyAB1, t.KeyBAK1});
+    add(f, "ARM DOWN", "loader_down", {t.KeyAB1, t.KeyFOR1});
+    add(f, "PLATE UP", "plate_up", {t.KeyAB2, t.KeyBAK2});
+    add(f, "PLATE DOWN", "plate_down", {t.KeyAB2, t.KeyFOR2});
+    if (t.Arrow_RotC) {
+      add(f, "FORKS UP", "fork_tilt_up", {t.Arrow_Rotate_keyA_B, t.Arrow_Rotate_keyB});
+      add(f, "FORKS DOWN", "fork_tilt_down", {t.Arrow_Rotate_keyA_B, t.Arrow_Rotate_keyA});
+    }
+  }
+  if (!t.Lift_ON) add(f, "FRONT LIFT", "front_lift_up", {t.key_Lift});
+}
+
+// The shovel answers its keys while its component is on (the control-mode key switches it).
+void shovelButtons(const Tractor_01& t, FittedHydraulics& f) {
+  if (!t.Shovel_pro)
+    if (const Shovel* s = shownIn<Shovel>(t.Shovel_obj); s && s->enabled()) {
+      add(f, "BLADE UP", "lift_up", {s->Arrow_Rotate_keyA_B, s->Arrow_Rotate_keyA});
+      add(f, "BLADE DOWN", "lift_down", {s->Arrow_Rotate_keyA_B, s->Arrow_Rotate_keyB});
+    }
+}
+
+void backhoeJoints(const LoaderBack& b, FittedHydraulics& f) {
+  const Key a = b.Arrow_Rotate_keyA_Paw_FL, k = b.Arrow_Rotate_keyB_Paw_FL;
+  f.joints = {{"LEFT LEG", b.Arrow_Rotate_keyA_B_Paw_FL, a, k},
+              {"RIGHT LEG", b.Arrow_Rotate_keyA_B_Paw_FR, a, k},
+              {"SWIVEL", b.Arrow_Rotate0_key, a, k},
+              {"BOOM", b.Arrow_Rotate_1_key, a, k},
+              {"STICK", b.Arrow_Rotate_2_key, a, k},
+              {"BUCKET", b.Arrow_Rotate_3_key, a, k}};
+}
+
+void craneJoints(const Trailer_5& c, FittedHydraulics& f) {
+  const Key a = c.Arrow_Rotate_keyA, k = c.Arrow_Rotate_keyB;
+  f.joints = {{"TURRET", c.key_AB_6, a, k},
+              {"BOOM", c.Arrow_Rotate_keyA_B, a, k},
+              {"ARM", c.Arrow_Rotate_keyA_B_1, a, k},
+              {"ARM 2", c.Arrow_Rotate_keyA_B_2, a, k},
+              {"TELESCOPE", c.KeyAB_3, a, k},
+              {"TOOL", c.Arrow_Rotate_keyA_B_4, a, k},
+              {"CLAW", c.Arrow_Rotate_keyA_B_5, a, k},
+              {"LEFT PAW", c.KeyAB_L, a, k},
+              {"RIGHT PAW", c.KeyAB_R, a, k},
+              {"LEFT LEG", c.KeyAB_L_up, a, k},
+              {"RIGHT LEG", c.KeyAB_R_up, a, k}};
+}
+
+void trailerButtons(const Tractor_01& t, FittedHydraulics& f) {
+  for (Node* n : {t.Trailer_2, t.Trailer_3})
+    if (const Trailer* tip = shownIn<Trailer>(n)) {
+      add(f, "TIP UP", "tip_up", {tip->Arrow_Rotate_keyA_B, tip->Arrow_Rotate_keyB});
+      add(f, "TIP DOWN", "tip_down", {tip->Arrow_Rotate_keyA_B, tip->Arrow_Rotate_keyA});
+      add(f, "TAILGATE", "lid_open", {tip->key});
+    }
+  if (const Trailer_5* crane = shownIn<Trailer_5>(t.Trailer_1)) craneJoints(*crane, f);
+}
+
+}  // namespace
+
+bool operator==(const HydraulicButton& a, const HydraulicButton& b) {
+  return a.label == b.label && a.icon == b.icon && a.keys == b.keys;
+}
+bool operator==(const HydraulicJoint& a, const HydraulicJoint& b) {
+  return a.name == b.name && a.select == b.select && a.plus == b.plus && a.minus == b.minus;
+}
+
+FittedHydraulics fittedHydraulics(const Tractor_01& t) {
+  FittedHydraulics f;
+  const bool front = !t.Loader_ON || !t.Lift_ON || !t.Shovel_pro;
+  // The next press of the mode key goes the way keyCap_p says.
+  if (front) add(f, t.keyCap_p ? "TO REAR" : "TO FRONT", "select_next", {t.keyCapture});
+  if (!t.c) frontButtons(t, f);
+  shovelButtons(t, f);
+  if (t.c && t.Load_A) add(f, "REAR LIFT", "lift_up", {t.key_Lift});
+  if (!t.Loader_ON) add(f, "TOOL", "tool_pick", {t.KeyAttachCapture});
+  if (!t.Load_A && t.LodBack) backhoeJoints(*t.LodBack, f);
+  trailerButtons(t, f);
+  return f;
+}
+
+}  // namespace furrow

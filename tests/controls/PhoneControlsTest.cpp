@@ -1,0 +1,182 @@
+// The phone's controls on the yard scene, headless: the steering wheel and the left-handed
+// layout, the camera's view modes, the recover button, the reversing assist's prediction and
+// the settings kept in the save file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Registration.h"
+#include "controls/PlayerSettings.h"
+#include "controls/Recover.h"
+#include "controls/ReversingAssist.h"
+#include "levels/CountDown.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Registry.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerGestures.h"
+#include "tractor/Tractor_01.h"
+
+using namespace furrow;
+
+namespace {
+
+std::string freshDataDir(const std::string& tag) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("furrow_controls_" + tag + "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  return dir.string();
+}
+
+class PhoneControlsTest : public testing::Test {
+ protected:
+  void open(const std::string& scene, const std::string& data) {
+    registerAllComponents(registry);
+    engine = std::make_unique<Engine>(registry);
+    ASSERT_TRUE(engine->service<Storage>().openIn(data));
+    engine->setFrameInputHook([this](uint64_t) {
+      auto now = std::move(inFrame);
+      inFrame.clear();
+      for (auto& f : now) f();
+    });
+    auto errors = engine->loadSceneNow(scene);
+    ASSERT_TRUE(errors.empty()) << errors.front().oneLine();
+    frames(2);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine->runFrame(1.0f / 50);
+  }
+  Node* node(const std::string& path) { return engine->scene().findPath(path); }
+  // Where an element's centre is on the headless 1280 x 720 screen, in pixels from the top-left.
+  Vec2 pixelOf(const std::string& path) {
+    const Image* image = node(path)->getComponent<Image>();
+    const Rect r = image->rect();
+    return image->canvas()->fit().toScreen(r.min + r.size * 0.5f);
+  }
+  PlayerSettings& settings() { return engine->service<PlayerSettings>(); }
+
+  ComponentRegistry registry;
+  std::unique_ptr<Engine> engine;
+  std::vector<std::function<void()>> inFrame;
+};
+
+TEST_F(PhoneControlsTest, TheWheelSteersAsFarAsItIsDraggedAndSpringsBack) {
+  open("yard", freshDataDir("wheel"));
+  settings().setSteering(SteeringPreset::Wheel);
+  frames(1);
+  ASSERT_TRUE(node("Touch Controls/Controls/Steering Wheel")->activeInHierarchy());
+  EXPECT_FALSE(node("Touch Controls/Controls/Steer Buttons")->activeInHierarchy());
+  PointerRouter router(engine->service<RenderWorld>());
+  PointerGestures fingers(router);
+  const Vec2 centre = pixelOf("Touch Controls/Controls/Steering Wheel");
+  InputEvents out;
+  inFrame.push_back([&] { fingers.down(3, centre, out); });
+  frames(1);
+  inFrame.push_back([&] { fingers.move(3, centre + Vec2(75, 0), out); });  // half way to lock
+  frames(1);
+  EXPECT_NEAR(engine->input().getAxis(Axis::Horizontal), 0.5f, 0.02f);
+  EXPECT_EQ(out.pointerDelta, Vec2(0, 0)) << "a finger on the wheel never turns the view";
+  inFrame.push_back([&] { fingers.up(3, out); });
+  frames(30);
+  EXPECT_EQ(engine->input().getAxis(Axis::Horizontal), 0) << "let go, it springs back";
+}
+
+TEST_F(PhoneControlsTest, LeftHandedMirrorsTheControlsAndTheChoiceIsKept) {
+  const std::string data = freshDataDir("hand");
+  open("yard", data);
+  const Vec2 gas = pixelOf("Touch Controls/Controls/Gas");
+  const Vec2 left = pixelOf("Touch Controls/Controls/Steer Buttons/Steer Left");
+  settings().setLeftHanded(true);
+  frames(1);
+  EXPECT_NEAR(pixelOf("Touch Controls/Controls/Gas").x, 1280 - gas.x, 0.5f);
+  EXPECT_NEAR(pixelOf("Touch Controls/Controls/Steer Buttons/Steer Left").x, 1280 - left.x, 0.5f);
+
+  engine.reset();
+  registry = ComponentRegistry();
+  open("yard", data);
+  EXPECT_TRUE(settings().leftHanded());
+  EXPECT_NEAR(pixelOf("Touch Controls/Controls/Gas").x, 1280 - gas.x, 0.5f);
+}
+
+TEST_F(PhoneControlsTest, ViewModesFollowTheTractorAndTheChoiceIsSaved) {
+  const std::string data = freshDataDir("views");
+  open("yard", data);
+  EXPECT_EQ(settings().view(), ViewMode::Chase) << "new players start in chase";
+  Node* camera = node("Orbit Camera");
+  ASSERT_TRUE(camera);
+  const Node& body = *node("Tractor/Body");
+  frames(60);
+  const Vec3 toCamera = camera->position() - body.position();
+  EXPECT_LT(glm::dot(toCamera, body.forward()), -5) << "chase: behind";
+  EXPECT_GT(camera->position().y, body.position().y + 1) << "above, looking a little down";
+  EXPECT_LT(camera->forward().y, 0);
+
+  auto pressView = [&] {
+    inFrame.push_back([&] { engine->input().holdKey(Key::C, true); });
+    frames(1);
+    engine->input().holdKey(Key::C, false);
+    frames(1);
+  };
+  pressView();
+  EXPECT_EQ(settings().view(), ViewMode::Cab);
+  EXPECT_LT(glm::length(camera->position() - (body.position() + body.up() * 1.55f)), 1.0f);
+  EXPECT_GT(glm::dot(camera->forward(), body.forward()), 0.9f);
+  pressView();
+  EXPECT_EQ(settings().view(), ViewMode::Top);
+  EXPECT_GT(camera->position().y, body.position().y + 15);
+  EXPECT_LT(camera->forward().y, -0.99f);
+  pressView();
+  EXPECT_EQ(settings().view(), ViewMode::Orbit);
+  pressView();
+  EXPECT_EQ(settings().view(), ViewMode::Chase);
+  pressView();
+  engine.reset();
+  registry = ComponentRegistry();
+  open("yard", data);
+  EXPECT_EQ(settings().view(), ViewMode::Cab) << "the choice outlives the session";
+}
+
+TEST_F(PhoneControlsTest, RecoverPutsARolledTractorBackOnItsWheelsAndCostsTimeInALevel) {
+  open("level1", freshDataDir("recover"));
+  Node& body = *node("Tractor/Body");
+  CountDown* clock = nullptr;
+  std::vector<Node*> nodes;
+  engine->scene().allNodes(nodes);
+  for (Node* n : nodes)
+    if (auto* c = n->getComponent<CountDown>()) clock = c;
+  ASSERT_TRUE(clock);
+  body.setRotation(fromEuler(0, 40, 170));  // on its roof, heading 40 degrees
+  frames(30);
+  const float heading = glm::degrees(std::atan2(body.forward().x, body.forward().z));
+  const float before = clock->timeLeft;
+  inFrame.push_back([&] { node("Touch Controls")->getComponent<Recover>()->Do(); });
+  frames(1);
+  EXPECT_GT(body.up().y, 0.99f);
+  EXPECT_NEAR(glm::degrees(std::atan2(body.forward().x, body.forward().z)), heading, 1);
+  EXPECT_NEAR(clock->timeLeft, before - 10 - 0.02f, 0.05f);
+  frames(60);
+  EXPECT_GT(body.up().y, 0.95f) << "it stays on its wheels";
+}
+
+// The trailer's path when reversing: held straight it follows straight; with the wheel turned
+// the hitch folds, and a warning comes before it folds past the jackknife.
+TEST(ReversingPrediction, StraightStaysStraightAndTurningFoldsTheHitch) {
+  const TrailerPath straight = predictReversing(0, 0, 2.4f, 1.2f, 3.5f, 12);
+  ASSERT_EQ(straight.axle.size(), 12u);
+  EXPECT_LT(straight.worstHitchAngle, 0.01f);
+  EXPECT_NEAR(straight.axle.back().x, 0, 1e-3f);
+  EXPECT_LT(straight.axle.back().y, -12);
+  const TrailerPath turning = predictReversing(0, 30, 2.4f, 1.2f, 3.5f, 12);
+  EXPECT_GT(turning.worstHitchAngle, 60) << "a full lock reversing folds the trailer";
+  const TrailerPath gentle = predictReversing(0, 3, 2.4f, 1.2f, 3.5f, 4);
+  EXPECT_LT(gentle.worstHitchAngle, 20);
+}
+
+}  // namespace
