@@ -148,9 +148,9 @@ TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
   for (const Rgb& grass : {left, right})
     EXPECT_TRUE(grass[1] > grass[0] + 0.1f && grass[1] > grass[2] + 0.15f)
         << "grass low at the sides is " << describe(grass);
-  // The bonnet, fenders and roof: red in the middle of the view, and none out to the side.
-  const float middle = p.share(0.42f, 0.3f, 0.58f, 0.55f, looksRed);
-  const float aside = p.share(0.2f, 0.3f, 0.36f, 0.55f, looksRed);
+  // The fenders and the bonnet: red in the middle of the view, and none out to the side.
+  const float middle = p.share(0.42f, 0.4f, 0.58f, 0.7f, looksRed);
+  const float aside = p.share(0.2f, 0.4f, 0.34f, 0.7f, looksRed);
   EXPECT_GT(middle, 0.08f) << "too little of the red tractor in the middle: " << middle;
   EXPECT_LT(aside, 0.01f) << "red where the tractor is not: " << aside;
 }

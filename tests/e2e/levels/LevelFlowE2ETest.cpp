@@ -269,7 +269,7 @@ constexpr TouchSpot kTouchSpots[] = {
     {"D", 4, 265, 621},          // RIGHT
     {"LeftShift", 5, 1015, 621}  // BRAKE pedal
 };
-constexpr int kContinueX = 640, kContinueY = 440;  // the success panel's Continue
+constexpr int kContinueX = 640, kContinueY = 510;  // the success panel's Levels
 
 // A thumb moves over a fraction of a second: the stick and the throttle trigger travel as the
 // keyboard's axes ease (3 units a second, 0.06 a frame at the tests' 0.02 s), past the dead
