@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "app/WindowedSession.h"
-#include "platform/ads/Ads.h"
 #include "controls/PlayerSettings.h"
+#include "platform/ads/Ads.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
