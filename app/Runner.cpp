@@ -61,10 +61,19 @@ int Runner::run() {
 }
 
 bool Runner::prepare() {
-  if (!options_.dataDir.empty() && !engine_->service<Storage>().openIn(options_.dataDir)) {
-    err_ << options_.dataDir << ": cannot open the save file in this folder\n";
-    return false;
+  // The log first, so that what the save file says on opening (set aside, unusable) is in it.
+  if (!options_.logFile.empty()) {
+    logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
+    if (!logFile_) {
+      err_ << options_.logFile << ": cannot write the log file\n";
+      return false;
+    }
+    engine_->log().setSink(
+        [this](const Log::Line& l) { logFile_ << l.frame << '\t' << oneLine(l.text) << '\n'; });
   }
+  // A save file that cannot be opened is no reason to stop: the game keeps progress in memory.
+  if (!options_.dataDir.empty() && !engine_->service<Storage>().openIn(options_.dataDir))
+    err_ << options_.dataDir << ": cannot open the save file; progress will not be saved\n";
   for (const auto& [key, value] : options_.settings)
     engine_->service<Storage>().setForSession(key, value);
   if (!options_.inputFile.empty()) {
@@ -75,15 +84,6 @@ bool Runner::prepare() {
     input_ = std::make_unique<ScriptedInput>(std::move(script));
     engine_->input().setBackend(input_.get());
     engine_->setFrameInputHook([this](uint64_t frame) { runNodeEvents(frame); });
-  }
-  if (!options_.logFile.empty()) {
-    logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
-    if (!logFile_) {
-      err_ << options_.logFile << ": cannot write the log file\n";
-      return false;
-    }
-    engine_->log().setSink(
-        [this](const Log::Line& l) { logFile_ << l.frame << '\t' << oneLine(l.text) << '\n'; });
   }
   return options_.headless || openWindow();
 }

@@ -236,6 +236,14 @@ void UiRenderer::flush() {
 }
 
 void UiRenderer::drawOverlay(const std::string& text, int width, int height) {
+  drawPanel(text, width, height, false);
+}
+
+void UiRenderer::drawNotice(const std::string& text, int width, int height) {
+  drawPanel(text, width, height, true);
+}
+
+void UiRenderer::drawPanel(const std::string& text, int width, int height, bool atBottom) {
   if (text.empty() || width <= 0 || height <= 0) return;
   FontAtlas* atlas = font("");
   if (!atlas) return;
@@ -246,7 +254,8 @@ void UiRenderer::drawOverlay(const std::string& text, int width, int height) {
   const float size = std::clamp(screen.y / 34, 12.0f, 22.0f);
   const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
   const Vec2 panel(std::min(screen.x * 0.92f, size * 34), static_cast<float>(lines + 1) * size);
-  const Rect r{(screen - panel) * 0.5f, panel};
+  const Vec2 centred = (screen - panel) * 0.5f;
+  const Rect r{atBottom ? Vec2(centred.x, size * 1.5f) : centred, panel};
   const Vec2 corners[4] = {r.min, {r.max().x, r.min.y}, r.max(), {r.min.x, r.max().y}};
   quad(corners, {0, 0}, {1, 1}, Vec4(0.05f, 0.06f, 0.08f, 0.82f), textures_.white(), false, fit);
   const Rect inner{r.min + Vec2(size, size * 0.5f), r.size - Vec2(size * 2, size)};
