@@ -1,5 +1,7 @@
 #include "platform/render/UiRenderer.h"
 
+#include "platform/scene/Assets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,9 +71,9 @@ FontAtlas* UiRenderer::font(const std::string& name) {
   auto it = fonts_.find(name);
   if (it != fonts_.end()) return it->second ? it->second.get() : font("");
   auto atlas = std::make_unique<FontAtlas>();
-  std::string error;
+  std::string error = "font '" + name + "': a name under assets/fonts, without '..'";
   const std::string path = name.empty() ? kDefaultFont : assetsDir_ + "/fonts/" + name + ".ttf";
-  if (!atlas->load(path, error)) {
+  if ((!name.empty() && !Assets::isSafeName(name)) || !atlas->load(path, error)) {
     log_(error + "; using DejaVu Sans");
     atlas.reset();
   }
