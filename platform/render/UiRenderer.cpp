@@ -186,14 +186,18 @@ void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect
   const float k = size / FontAtlas::kBakedSize;  // canvas units per baked pixel
   const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
   const float maxWidth = rect.size.x;
+  // The text keeps to its rectangle: only as many lines as fit are laid out and drawn (always
+  // the first), so a long text cannot spill over the screen or cost a frame per glyph.
+  const int fitting = std::max(1, static_cast<int>(rect.size.y / size + 0.01f));
   int lines = 0;
-  for (size_t i = 0, next = 0; i <= text.size(); i = next, ++lines)
+  for (size_t i = 0, next = 0; i <= text.size() && lines < fitting; i = next, ++lines)
     lineEnd(text, i, font, k, maxWidth, next);
   const float block = static_cast<float>(lines) * size;
   float top = vAlign == 0   ? rect.max().y
               : vAlign == 1 ? rect.center().y + block * 0.5f
                             : rect.min.y + block;
-  for (size_t i = 0, next = 0; i <= text.size(); i = next) {
+  for (size_t i = 0, next = 0, line = 0; i <= text.size() && line < static_cast<size_t>(lines);
+       i = next, ++line) {
     const size_t end = lineEnd(text, i, font, k, maxWidth, next);
     float width = 0;
     for (size_t j = i; j < end;) width += font.glyph(nextCodePoint(text, j)).advance * k;

@@ -52,21 +52,19 @@ TEST_F(AssetsTest, TextureErrorsAreClear) {
   EXPECT_NE(bad.find("texture 'bad': cannot read"), std::string::npos) << bad;
 
   std::string error;
-  EXPECT_EQ(Texture::fromEncoded("download", {'<', 'h', 't', 'm', 'l', '>'}, error), nullptr);
+  EXPECT_EQ(Texture::fromPixels("download", 2, 2, {'<', 'h', 't', 'm', 'l', '>'}, error), nullptr);
   EXPECT_NE(error.find("texture 'download'"), std::string::npos) << error;
-  EXPECT_EQ(Texture::fromEncoded("empty", {}, error), nullptr);
+  EXPECT_EQ(Texture::fromPixels("empty", 0, 0, {}, error), nullptr);
 }
 
 TEST_F(AssetsTest, DownloadedImageBecomesTextureAndWholeSprite) {
-  writePng("icon", 20, 10);
-  std::ifstream in(dir / "textures" / "icon.png", std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
   std::string error;
-  std::unique_ptr<Texture> t = Texture::fromEncoded("promo", bytes, error);
+  std::unique_ptr<Texture> t =
+      Texture::fromPixels("promo", 20, 10, std::vector<unsigned char>(20 * 10 * 4, 7), error);
   ASSERT_NE(t, nullptr) << error;
   EXPECT_EQ(t->width(), 20);
   EXPECT_EQ(t->height(), 10);
-  EXPECT_EQ(t->encoded().size(), bytes.size());
+  EXPECT_EQ(t->rgba().size(), 800u);
   Sprite s(*t);
   EXPECT_EQ(s.name(), "promo");
   EXPECT_EQ(&s.texture(), t.get());
