@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image/ImageDecodeJob.h"
 #include "platform/loop/Engine.h"
 #include "platform/net/Http.h"
 #include "platform/render/Sprite.h"
@@ -14,7 +15,6 @@
 #include "platform/storage/Storage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/image/ImageDecodeJob.h"
 #include "services/NonAscii.h"
 
 namespace furrow {
@@ -166,9 +166,9 @@ Sequence CustomAdsSystem::DownloadImage(Completion done) {
     const std::string name = "promo icon/" + node().path();
     std::string error;
     std::unique_ptr<Texture> decoded =
-        image.ok() ? Texture::fromPixels(name, image.width, image.height, std::move(image.rgba),
-                                         error)
-                   : nullptr;
+        image.ok()
+            ? Texture::fromPixels(name, image.width, image.height, std::move(image.rgba), error)
+            : nullptr;
     if (!decoded) {
       scene().log().write("DownloadImage Error 1");
       done(false, nullptr);

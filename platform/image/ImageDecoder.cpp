@@ -1,8 +1,8 @@
 #include "platform/image/ImageDecoder.h"
 
 // libjpeg's header needs stdio's FILE and size_t declared first.
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -94,8 +94,8 @@ void jpegProgress(j_common_ptr info) {
   std::longjmp(d.jump, 1);
 }
 
-void decodeJpeg(std::string_view bytes, const ImageLimits& limits,
-                const std::atomic<bool>* cancel, DecodedImage& out) {
+void decodeJpeg(std::string_view bytes, const ImageLimits& limits, const std::atomic<bool>* cancel,
+                DecodedImage& out) {
   auto d = std::make_unique<JpegDecode>();
   d->limits = &limits;
   d->cancel = cancel;

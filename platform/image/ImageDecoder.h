@@ -19,10 +19,10 @@ struct ImageLimits {
 };
 
 struct DecodedImage {
-  int width = 0, height = 0;         // texels
-  std::vector<unsigned char> rgba;   // width * height * 4 bytes, top row first; empty on failure
-  bool recognised = false;           // the bytes start as a PNG or a JPEG
-  std::string error;                 // why a PNG or JPEG was refused; empty on success
+  int width = 0, height = 0;        // texels
+  std::vector<unsigned char> rgba;  // width * height * 4 bytes, top row first; empty on failure
+  bool recognised = false;          // the bytes start as a PNG or a JPEG
+  std::string error;                // why a PNG or JPEG was refused; empty on success
   bool ok() const { return !rgba.empty(); }
 };
 

@@ -32,8 +32,7 @@ std::unique_ptr<Texture> Texture::loadAsset(Assets& assets, const std::string& n
 }
 
 std::unique_ptr<Texture> Texture::fromPixels(std::string name, int width, int height,
-                                             std::vector<unsigned char> rgba,
-                                             std::string& error) {
+                                             std::vector<unsigned char> rgba, std::string& error) {
   if (width <= 0 || height <= 0 ||
       rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     error = "texture '" + name + "': " + std::to_string(rgba.size()) + " bytes are not " +

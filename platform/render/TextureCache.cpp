@@ -38,8 +38,8 @@ GLuint TextureCache::get(const Texture* texture) {
 GLuint TextureCache::decode(const Texture& texture) {
   // Run-time pixels were decoded (and checked) where they came in; only our own files reach
   // stb_image here.
-  if (!texture.rgba().empty()) return upload(texture.rgba().data(), texture.width(),
-                                             texture.height(), true);
+  if (!texture.rgba().empty())
+    return upload(texture.rgba().data(), texture.width(), texture.height(), true);
   int w = 0, h = 0, channels = 0;
   unsigned char* pixels = nullptr;
   if (!texture.path().empty()) pixels = stbi_load(texture.path().c_str(), &w, &h, &channels, 4);

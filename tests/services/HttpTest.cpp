@@ -148,8 +148,9 @@ TEST_F(HttpTest, RedirectsAreNotFollowed) {
   HttpRequest request = http.get(url("/moved"));
   finish(request);
   EXPECT_EQ(request.response().status, 302);
-  EXPECT_NE(request.response().error.find("redirect to " + url("/hello-elsewhere") + " not followed"),
-            std::string::npos)
+  EXPECT_NE(
+      request.response().error.find("redirect to " + url("/hello-elsewhere") + " not followed"),
+      std::string::npos)
       << request.response().error;
   EXPECT_TRUE(request.response().body.empty());
   EXPECT_EQ(redirectTargetHits, 0);

@@ -316,14 +316,27 @@ TEST(PromoLinks, OnlyWellFormedWebAndStoreLinksAreOpenable) {
                           "https://example.com/%C3%A7ift%20lik", "market://details?id=a.b",
                           "itms-apps://itunes.apple.com/app/id1"})
     EXPECT_TRUE(CustomAdsSystem::openable(yes)) << yes;
-  for (const char* no :
-       {"", "http://", "file:///etc/passwd", "javascript:alert(1)", "intent://scan/#Intent;end",
-        "/usr/bin/xterm", "HTTPS://EXAMPLE.COM", "https://example.com/a b",
-        "https://example.com/\n--flag", "https://example.com/\x1b[31m", "https://exa mple.com",
-        "https://user@evil.example", "https://example.com:99999/", "https://example.com:/",
-        "https://-bad.example/", "https://a..b/", "https://example.com/%zz",
-        "https://example.com/\"onload=", "https://example.com/\xc3\xa7", "http://example.com\\x",
-        "https://example.com\t/"})
+  for (const char* no : {"",
+                         "http://",
+                         "file:///etc/passwd",
+                         "javascript:alert(1)",
+                         "intent://scan/#Intent;end",
+                         "/usr/bin/xterm",
+                         "HTTPS://EXAMPLE.COM",
+                         "https://example.com/a b",
+                         "https://example.com/\n--flag",
+                         "https://example.com/\x1b[31m",
+                         "https://exa mple.com",
+                         "https://user@evil.example",
+                         "https://example.com:99999/",
+                         "https://example.com:/",
+                         "https://-bad.example/",
+                         "https://a..b/",
+                         "https://example.com/%zz",
+                         "https://example.com/\"onload=",
+                         "https://example.com/\xc3\xa7",
+                         "http://example.com\\x",
+                         "https://example.com\t/"})
     EXPECT_FALSE(CustomAdsSystem::openable(no)) << no;
 }
 

@@ -47,7 +47,8 @@ TEST(ImageDecoder, HostilePicturesAreRefusedWithAReason) {
       // IHDR's width sits at byte 16: a 16 x 16 picture claiming to be 100 000 texels wide
       {"png claiming a huge width", pngClaiming(png, 100000, 16), "at most 1024 a side"},
       {"png claiming 2^31 rows", pngClaiming(png, 16, 0x7fffffff), "not a readable PNG"},
-      {"png claiming a larger size", pngClaiming(png, 1024, 1024), "the PNG's pixels do not decode"},
+      {"png claiming a larger size", pngClaiming(png, 1024, 1024),
+       "the PNG's pixels do not decode"},
       {"png cut off", png.substr(0, png.size() / 2), "the PNG's pixels do not decode"},
       {"png of a signature only", png.substr(0, 8), "not a readable PNG"},
       {"jpeg claiming a huge size", hugeJpeg, "at most 1024 a side"},
