@@ -80,6 +80,10 @@ class CustomAdsSystem : public Component {
   // kMaxDescriptionBytes bytes, cut between characters.
   static std::string capDescription(std::string_view text);
 
+  // Fills the three fields from the service's reply; false with `error` set once a piece is
+  // missing.
+  bool parseReply(const std::string& reply, std::string& error);
+
   const std::string& iconPath() const { return IconPath; }
   const std::string& description() const { return Description; }
   const std::string& targetAppId() const { return TargetAppID; }
@@ -88,8 +92,6 @@ class CustomAdsSystem : public Component {
   HttpOptions requestOptions() const;
   Sequence GetInfo();
   Sequence DownloadImage(Completion done);
-  // Fills the three fields from the reply; false with `error` set once a piece is missing.
-  bool parseReply(const std::string& reply, std::string& error);
   void showPanel(bool IsSuccess, Sprite* Icon);
 
   std::string IconPath;     // first piece of the reply
