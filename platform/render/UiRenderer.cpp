@@ -249,7 +249,7 @@ void UiRenderer::drawNotice(const std::string& text, int width, int height) {
   drawPanel(text, width, height, true);
 }
 
-void UiRenderer::drawPanel(const std::string& text, int width, int height, bool atBottom) {
+void UiRenderer::drawPanel(const std::string& text, int width, int height, bool notice) {
   if (text.empty() || width <= 0 || height <= 0) return;
   FontAtlas* atlas = font("");
   if (!atlas) return;
@@ -259,13 +259,23 @@ void UiRenderer::drawPanel(const std::string& text, int width, int height, bool 
   const CanvasFit fit = fitCanvas(screen, Rect{{0, 0}, screen});
   const float size = std::clamp(screen.y / 34, 12.0f, 22.0f);
   const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-  const Vec2 panel(std::min(screen.x * 0.92f, size * 34), static_cast<float>(lines + 1) * size);
+  float panelWidth = std::min(screen.x * 0.92f, size * 34);
+  if (notice) {
+    // A one-line notice is as wide as its text, a quarter of the way up: clear of the button
+    // rows along the bottom and of the banner along the top.
+    float textWidth = 0;
+    for (size_t j = 0; j < text.size();)
+      textWidth += atlas->glyph(nextCodePoint(text, j)).advance * size / FontAtlas::kBakedSize;
+    panelWidth = std::min(panelWidth, textWidth + size * 2);
+  }
+  const Vec2 panel(panelWidth, static_cast<float>(lines + 1) * size);
   const Vec2 centred = (screen - panel) * 0.5f;
-  const Rect r{atBottom ? Vec2(centred.x, size * 1.5f) : centred, panel};
+  const Rect r{notice ? Vec2(centred.x, screen.y * 0.25f) : centred, panel};
   const Vec2 corners[4] = {r.min, {r.max().x, r.min.y}, r.max(), {r.min.x, r.max().y}};
   quad(corners, {0, 0}, {1, 1}, Vec4(0.05f, 0.06f, 0.08f, 0.82f), textures_.white(), false, fit);
   const Rect inner{r.min + Vec2(size, size * 0.5f), r.size - Vec2(size * 2, size)};
-  layoutText(text, *atlas, inner, size, 0, 0, Vec4(1, 1, 1, 1), inner.center(), 0, fit);
+  layoutText(text, *atlas, inner, size, notice ? 1 : 0, 0, Vec4(1, 1, 1, 1), inner.center(), 0,
+             fit);
   flush();
   glDisable(GL_BLEND);
 }

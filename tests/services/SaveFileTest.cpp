@@ -10,7 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/loop/Engine.h"
+#include "platform/scene/Registry.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/storage/Storage.h"
 #include "tests/services/FaultVfs.h"
 #include "tests/services/TempDir.h"
 
@@ -192,7 +195,9 @@ TEST_F(SaveFileTest, DiskFaultsLeaveTheFileAloneAndChangesWaitInMemory) {
     EXPECT_TRUE(save.setAsidePath().empty());
     EXPECT_TRUE(save.levelProperty("Level 2", "star_1"));
     EXPECT_EQ(save.getString("name"), "Ayşe");
-    if (!c.duringOpen) EXPECT_EQ(save.getInt("gameOpenCounter"), 42);
+    if (!c.duringOpen) {
+      EXPECT_EQ(save.getInt("gameOpenCounter"), 42);
+    }
 
     *c.fault = false;
     EXPECT_TRUE(save.retry());
@@ -242,4 +247,25 @@ TEST_F(SaveFileTest, GamesSharingTheFileLoseNoIncrementsAndWaitForEachOther) {
   EXPECT_EQ(save.addInt("gameOpenCounter", 1).value, kGames * kLaunches + 1);
   ASSERT_TRUE(save.setString("gameOpenCounter", "not a number"));
   EXPECT_EQ(save.addInt("gameOpenCounter", 1).value, 1);  // another type counts from 0
+}
+
+// The player hears once that progress cannot be saved, on screen for a few seconds, and not at
+// all while the file works.
+TEST(StorageNotice, ShownWhileProgressCannotBeSavedAndOnlyThen) {
+  TempDir dir;
+  ComponentRegistry registry;
+  {
+    Engine engine(registry);
+    ASSERT_TRUE(engine.service<Storage>().openIn(dir.path()));
+    EXPECT_TRUE(engine.service<Storage>().setInt("gameOpenCounter", 1));
+    EXPECT_EQ(engine.service<Storage>().playerNotice(), "");
+  }
+  std::ofstream(dir / "blocker") << "a file where the folder should be";
+  Engine engine(registry);
+  Storage& storage = engine.service<Storage>();
+  EXPECT_FALSE(storage.openIn(dir / "blocker"));
+  EXPECT_EQ(storage.playerNotice(), Storage::kUnsavedNotice);
+  EXPECT_EQ(storage.addInt("gameOpenCounter", 1).value, 1);  // the game plays on in memory
+  engine.runFrame(0.02f);  // a retry that fails again says nothing new
+  EXPECT_EQ(storage.playerNotice(), Storage::kUnsavedNotice);
 }
