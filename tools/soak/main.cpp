@@ -37,6 +37,8 @@ constexpr float kDt = 1.0f / 60;
 constexpr float kLowestGround = -100;        // m: below this a body fell through the world
 constexpr double kMaxGrowthMiB = 64;         // resident memory a warm game may still add
 constexpr double kDeterminismSeconds = 120;  // game time the two seeded runs are compared over
+constexpr uint64_t kFramesAway =
+    1800;  // 30 s in another scene (a menu), then back to the soaked one
 
 double residentMiB() {
   std::ifstream statm("/proc/self/statm");
@@ -87,7 +89,6 @@ struct Run {
   std::string fault;  // empty when everything held
   double warmMiB = 0, endMiB = 0;
   std::string finalState;  // the state dump of the last frame
-  std::string endScene;    // the scene playing at the end
   double wallSeconds = 0;
 };
 
@@ -109,10 +110,14 @@ Run play(const ComponentRegistry& registry, const std::string& assets, const std
     Button* pressed = nullptr;
     const auto frames = static_cast<uint64_t>(seconds / kDt);
     std::string lastScene = engine.scene().name();
+    const std::string soaked = lastScene;
+    uint64_t away = 0;
     for (uint64_t f = 1; f <= frames; ++f) {
       engine.runFrame(kDt);
       if (engine.scene().name() != lastScene) pressed = nullptr;  // its scene is gone
       lastScene = engine.scene().name();
+      away = lastScene == soaked ? 0 : away + 1;
+      if (away == kFramesAway) engine.loadScene(scene);
       tapSomething(engine.scene(), taps, pressed);
       if (f % 300 == 0 || f == frames) {
         if (std::string problem = fault(engine.scene()); !problem.empty()) {
@@ -127,7 +132,6 @@ Run play(const ComponentRegistry& registry, const std::string& assets, const std
     StateDump dump;
     dump.capture(engine);
     run.finalState = dump.text();
-    run.endScene = engine.scene().name();
   }
   std::filesystem::remove_all(data);
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -174,9 +178,10 @@ int main(int argc, char** argv) {
                 std::to_string(soak.endMiB) + " MiB";
     if (problem.empty() && (!a.fault.empty() || a.finalState != b.finalState))
       problem = a.fault.empty() ? "two runs with one seed ended in different states" : a.fault;
-    std::printf("%-14s %7.0f s game time in %6.1f s: %s; memory %.1f -> %.1f MiB; ends in %s\n",
+    std::printf("%-14s %7.0f s game time in %6.1f s: %s; memory %.1f -> %.1f MiB; %s\n",
                 scene.c_str(), seconds, soak.wallSeconds, problem.empty() ? "held" : "FAULT",
-                soak.warmMiB, soak.endMiB, soak.endScene.c_str());
+                soak.warmMiB, soak.endMiB,
+                a.finalState == b.finalState ? "two seeded runs alike" : "seeded runs differ");
     if (!problem.empty()) {
       std::printf("  %s: %s\n", scene.c_str(), problem.c_str());
       ++faults;
