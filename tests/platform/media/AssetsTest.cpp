@@ -114,7 +114,10 @@ TEST_F(AssetsTest, MaterialErrorsNameTheMaterialAndTheReason) {
   };
   const Case cases[] = {
       {nullptr, "red", "material 'red': no file"},
-      {"{ not json", "red", "not a JSON object"},
+      {"{ not json", "red", "JSON syntax error at line 1, column 4"},
+      {"{ \"red\": { \"color\": [1e400, 0, 0] } }", "red",
+       "1e400 is beyond the range of numbers at line 1"},
+      {"[1]", "red", "not a JSON object"},
       {R"({"red": {}})", "blue", "has no material of that name"},
       {R"({"red": {"color": [1, 0]}})", "red", "\"color\" must be 3 or 4 numbers"},
       {R"({"red": {"color": [255, 0, 0]}})", "red", "in 0..1"},
