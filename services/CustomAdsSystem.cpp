@@ -272,8 +272,8 @@ std::string CustomAdsSystem::capDescription(std::string_view text) {
 
 void CustomAdsSystem::OnClickAds() {
   if (!openable(TargetAppID)) {
-    scene().log().write("CustomAdsSystem: not opening '" + NonAscii(TargetAppID) +
-                        "': only http, https, market and itms-apps links are opened");
+    scene().log().write("CustomAdsSystem: not opening '" + printableUrl(NonAscii(TargetAppID)) +
+                        "': only well-formed http, https, market and itms-apps links are opened");
     return;
   }
   engine().app().openURL(TargetAppID);

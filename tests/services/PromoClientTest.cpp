@@ -181,11 +181,15 @@ TEST_F(PromoClientTest, AGoodReplyShowsThePanelWithTheIconAndATapOpensTheLink) {
 }
 
 // The server's link reaches the log as one line whatever bytes it holds.
-TEST_F(PromoClientTest, AHostileLinkIsLoggedOnOneLine) {
+// Control characters make a link malformed: it is not opened, and the refusal is one log line.
+TEST_F(PromoClientTest, AHostileLinkIsRefusedAndLoggedOnOneLine) {
   service.files[kBase + "a.png"] = png(8, 8);
   run("a.png\n%Harvest\n%https://e.com/a\rb\x1b[2J\x7f");
   promo->OnClickAds();
-  EXPECT_EQ(log(), std::vector<std::string>{"open URL https://e.com/a%0Db%1B[2J%7F"});
+  EXPECT_EQ(log(), std::vector<std::string>{
+                       "CustomAdsSystem: not opening 'https://e.com/a%0Db%1B[2J%7F': only "
+                       "well-formed http, https, market and itms-apps links are opened"});
+  EXPECT_TRUE(engine->app().openedURLs().empty());
 }
 
 TEST_F(PromoClientTest, UnicodeWhiteSpaceAroundPiecesIsDroppedToo) {
