@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build bench asan clean format icons models
+.PHONY: play test deps build bench asan fuzz fuzz-build soak clean format icons models
 
 play: build
 	./tools/play.sh $(BUILD)
@@ -35,6 +35,25 @@ models: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# libFuzzer targets built by clang-16 with ASan and UBSan, each run for FUZZ_SECONDS over its seed
+# corpus (fuzz/corpus/<target>); new finds go to build/fuzz/corpus/<target>, crashes to
+# build/fuzz/crashes/. Installs clang-16 and its fuzzer runtime if missing.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := scene_loader input_script promo_reply icon_decoder
+fuzz: fuzz-build
+	./tools/fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-build:
+	./tools/install-deps.sh --fuzz
+	cmake --preset fuzz > /dev/null
+	cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+
+# Every scene for SOAK_SECONDS of game time under random input: finite, above ground, flat
+# memory, and two seeded runs alike.
+SOAK_SECONDS ?= 600
+soak: build
+	$(BUILD)/tools/soak/furrow-soak --seconds $(SOAK_SECONDS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

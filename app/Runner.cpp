@@ -63,14 +63,23 @@ int Runner::run() {
 }
 
 bool Runner::prepare() {
-  if (!options_.dataDir.empty() && !engine_->service<Storage>().openIn(options_.dataDir)) {
-    err_ << options_.dataDir << ": cannot open the save file in this folder\n";
-    return false;
+  // The log first, so that what the save file says on opening (set aside, unusable) is in it.
+  if (!options_.logFile.empty()) {
+    logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
+    if (!logFile_) {
+      err_ << options_.logFile << ": cannot write the log file\n";
+      return false;
+    }
+    engine_->log().setSink(
+        [this](const Log::Line& l) { logFile_ << l.frame << '\t' << oneLine(l.text) << '\n'; });
   }
   // Headless, the on-screen UI lies on a screen of the window size, where script touches land.
   if (options_.headless)
     engine_->service<RenderWorld>().safeArea =
         Rect{{0, 0}, {static_cast<float>(options_.width), static_cast<float>(options_.height)}};
+  // A save file that cannot be opened is no reason to stop: the game keeps progress in memory.
+  if (!options_.dataDir.empty() && !engine_->service<Storage>().openIn(options_.dataDir))
+    err_ << options_.dataDir << ": cannot open the save file; progress will not be saved\n";
   for (const auto& [key, value] : options_.settings)
     engine_->service<Storage>().setForSession(key, value);
   // The player's settings apply from the start; a quality on the command line is for this run.
@@ -87,15 +96,6 @@ bool Runner::prepare() {
     input_->onTouch([this](const ScriptEvent& e, InputEvents& out) { scriptTouch(e, out); });
     engine_->input().setBackend(input_.get());
     engine_->setFrameInputHook([this](uint64_t frame) { runNodeEvents(frame); });
-  }
-  if (!options_.logFile.empty()) {
-    logFile_.open(options_.logFile, std::ios::binary | std::ios::trunc);
-    if (!logFile_) {
-      err_ << options_.logFile << ": cannot write the log file\n";
-      return false;
-    }
-    engine_->log().setSink(
-        [this](const Log::Line& l) { logFile_ << l.frame << '\t' << oneLine(l.text) << '\n'; });
   }
   return options_.headless || openWindow();
 }

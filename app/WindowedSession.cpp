@@ -10,6 +10,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/Storage.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/window/SdlInput.h"
 #include "platform/window/Window.h"
@@ -111,6 +112,7 @@ float WindowedSession::nextDt() {
 bool WindowedSession::frame(bool last) {
   const auto start = std::chrono::steady_clock::now();
   fitUiToWindow();
+  renderer_->setNotice(engine_.service<Storage>().playerNotice());
   engine_.runFrame(nextDt());
   if (last && !options_.screenshotFile.empty()) screenshotFailed_ = !saveScreenshot();
   window_->swap();

@@ -1,9 +1,12 @@
 #include "services/CustomAdsSystem.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/image/ImageDecodeJob.h"
 #include "platform/loop/Engine.h"
 #include "platform/net/Http.h"
 #include "platform/render/Sprite.h"
@@ -13,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/NonAscii.h"
-#include "services/PromoIcon.h"
 
 namespace furrow {
 
@@ -101,7 +103,7 @@ bool CustomAdsSystem::parseReply(const std::string& reply, std::string& error) {
     error = "the reply has no description";
     return false;
   }
-  Description = trimmed(parts[1]);
+  Description = capDescription(trimmed(parts[1]));
   if (parts.size() < 3) {
     error = "the reply has no link: 2 pieces where 3 are needed";
     return false;
@@ -140,23 +142,41 @@ Sequence CustomAdsSystem::DownloadImage(Completion done) {
   while (request.valid() && !request.done()) co_await nextFrame();
 
   // The request's own error is not looked at: an error page is simply not an image.
-  const std::string body = request.valid() ? request.response().body : std::string();
+  std::string body = request.valid() ? request.response().body : std::string();
   try {
-    DecodedIcon icon = decodeIcon("promo icon " + url, body);
-    if (!icon.error.empty()) {
-      scene().log().write("DownloadImage [Try/Catch] : " + icon.error);
+    // Decoded on a thread of its own, so a slow picture costs no frame; one that takes longer
+    // than the budget is given up (and the decoder told to stop).
+    auto job = std::make_unique<ImageDecodeJob>(
+        std::move(body), ImageLimits{.maxBytes = kMaxIconBytes, .maxSide = kMaxIconSide});
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kIconDecodeBudgetSeconds);
+    while (!job->done() && std::chrono::steady_clock::now() < deadline) co_await nextFrame();
+    if (!job->done()) {
+      scene().log().write("DownloadImage [Try/Catch] : icon " + url + " took longer than " +
+                          std::to_string(kIconDecodeBudgetSeconds) + " s to decode");
       done(false, nullptr);
       co_return;
     }
-    if (!icon.texture) {
+    DecodedImage image = job->take();
+    if (!image.error.empty()) {
+      scene().log().write("DownloadImage [Try/Catch] : icon " + url + ": " + image.error);
+      done(false, nullptr);
+      co_return;
+    }
+    const std::string name = "promo icon/" + node().path();
+    std::string error;
+    std::unique_ptr<Texture> decoded =
+        image.ok()
+            ? Texture::fromPixels(name, image.width, image.height, std::move(image.rgba), error)
+            : nullptr;
+    if (!decoded) {
       scene().log().write("DownloadImage Error 1");
       done(false, nullptr);
       co_return;
     }
     // Texture and sprite live in the engine's assets, named after this panel, so the image
     // never points at a freed sprite; the next load of this scene replaces them.
-    const std::string name = "promo icon/" + node().path();
-    Texture& texture = engine().assets().put(name, std::move(icon.texture));
+    Texture& texture = engine().assets().put(name, std::move(decoded));
     const Rect whole{Vec2(0, 0), Vec2(static_cast<float>(texture.width()),
                                       static_cast<float>(texture.height()))};
     Sprite& sprite = engine().assets().put(
@@ -175,16 +195,85 @@ void CustomAdsSystem::showPanel(bool IsSuccess, Sprite* Icon) {
   if (SystemObject) SystemObject->setActive(true);
 }
 
+namespace {
+
+bool isAlnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool isHex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A host name (labels of letters, digits and inner hyphens) with an optional port.
+bool wellFormedAuthority(std::string_view authority) {
+  const size_t colon = authority.find(':');
+  std::string_view host = authority.substr(0, colon);
+  if (colon != std::string_view::npos) {
+    const std::string_view port = authority.substr(colon + 1);
+    if (port.empty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        std::stoi(std::string(port)) > 65535)
+      return false;
+  }
+  if (host.empty() || host.size() > 253) return false;
+  for (size_t from = 0; from <= host.size();) {
+    const size_t dot = std::min(host.find('.', from), host.size());
+    const std::string_view label = host.substr(from, dot - from);
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-' ||
+        !std::all_of(label.begin(), label.end(), [](char c) { return isAlnum(c) || c == '-'; }))
+      return false;
+    from = dot + 1;
+  }
+  return true;
+}
+
+// Path, query and fragment: the characters a URL may hold as they are, and %XX escapes.
+bool wellFormedRest(std::string_view rest) {
+  if (!rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#')
+    return false;
+  constexpr std::string_view kAllowed = "-._~!$&'()*+,;=:@/?#";
+  for (size_t i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    if (c == '%') {
+      if (i + 2 >= rest.size() || !isHex(rest[i + 1]) || !isHex(rest[i + 2])) return false;
+      i += 2;
+    } else if (!isAlnum(c) && kAllowed.find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool CustomAdsSystem::openable(const std::string& link) {
-  for (std::string_view scheme : {"http://", "https://", "market://", "itms-apps://"})
-    if (link.size() > scheme.size() && link.compare(0, scheme.size(), scheme) == 0) return true;
+  for (std::string_view scheme : {"http://", "https://", "market://", "itms-apps://"}) {
+    if (!std::string_view(link).starts_with(scheme)) continue;
+    const std::string_view after = std::string_view(link).substr(scheme.size());
+    const size_t end = std::min(after.find_first_of("/?#"), after.size());
+    return wellFormedAuthority(after.substr(0, end)) && wellFormedRest(after.substr(end));
+  }
   return false;
+}
+
+std::string CustomAdsSystem::capDescription(std::string_view text) {
+  size_t end = 0;
+  int lines = 1;
+  while (end < text.size() && end < kMaxDescriptionBytes) {
+    if (text[end] == '\n' && ++lines > kMaxDescriptionLines) break;
+    ++end;
+  }
+  // Back to the start of a character, so a letter is never cut in half.
+  if (end < text.size())
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end));
 }
 
 void CustomAdsSystem::OnClickAds() {
   if (!openable(TargetAppID)) {
-    scene().log().write("CustomAdsSystem: not opening '" + NonAscii(TargetAppID) +
-                        "': only http, https, market and itms-apps links are opened");
+    scene().log().write("CustomAdsSystem: not opening '" + printableUrl(NonAscii(TargetAppID)) +
+                        "': only well-formed http, https, market and itms-apps links are opened");
     return;
   }
   engine().app().openURL(TargetAppID);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/loop/Sequence.h"
 #include "platform/net/Http.h"
@@ -33,6 +34,14 @@ class CustomAdsSystem : public Component {
   // game at a local promo-server without touching its scenes.
   static constexpr const char* kHostKey = "promo.host";
   static constexpr const char* kDefaultHost = "http://promo.furrow.example";
+  // What the service may send. The icon is capped in bytes and texels before a pixel is
+  // decoded, and decoded off the main thread within a time budget; the description is cut to
+  // a few short lines, which is all the panel has room for.
+  static constexpr size_t kMaxIconBytes = 1u << 20;
+  static constexpr int kMaxIconSide = 1024;
+  static constexpr double kIconDecodeBudgetSeconds = 2.0;
+  static constexpr size_t kMaxDescriptionBytes = 240;
+  static constexpr int kMaxDescriptionLines = 3;
 
   using Completion = std::function<void(bool IsSuccess, Sprite* Icon)>;
 
@@ -63,9 +72,17 @@ class CustomAdsSystem : public Component {
 
   // The service's base URL, ending with its path.
   std::string HostingURL();
-  // Links a tap may open: web pages and store pages (market://, itms-apps://). The link comes
-  // from outside, so anything else (file:, javascript:, a local program's scheme) is refused.
+  // Links a tap may open: well-formed web pages and store pages (market://, itms-apps://). The
+  // link comes from outside, so anything else (file:, javascript:, a local program's scheme, a
+  // user name before the host, control characters, spaces) is refused.
   static bool openable(const std::string& link);
+  // The description as the panel shows it: at most kMaxDescriptionLines lines and
+  // kMaxDescriptionBytes bytes, cut between characters.
+  static std::string capDescription(std::string_view text);
+
+  // Fills the three fields from the service's reply; false with `error` set once a piece is
+  // missing.
+  bool parseReply(const std::string& reply, std::string& error);
 
   const std::string& iconPath() const { return IconPath; }
   const std::string& description() const { return Description; }
@@ -75,8 +92,6 @@ class CustomAdsSystem : public Component {
   HttpOptions requestOptions() const;
   Sequence GetInfo();
   Sequence DownloadImage(Completion done);
-  // Fills the three fields from the reply; false with `error` set once a piece is missing.
-  bool parseReply(const std::string& reply, std::string& error);
   void showPanel(bool IsSuccess, Sprite* Icon);
 
   std::string IconPath;     // first piece of the reply

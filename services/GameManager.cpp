@@ -10,8 +10,8 @@ namespace furrow {
 
 void GameManager::Init() {
   Storage& settings = engine().service<Storage>();
-  launches_ = static_cast<int>(settings.getInt(kCounterKey, 0) + 1);
-  (void)settings.setInt(kCounterKey, launches_);  // a failed write is logged by the store
+  // One statement, so two games on one save both count; a failed write is logged and kept.
+  launches_ = static_cast<int>(settings.addInt(kCounterKey, 1).value);
 
   RatePrompt& prompt = engine().service<RatePrompt>();
   AnalyticsManager::listenTo(prompt, engine().service<Analytics>());

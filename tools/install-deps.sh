@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Furrow builds and runs with, only those not installed yet.
+# With --fuzz, also clang-16 and its libFuzzer runtime (make fuzz).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsndfile1-dev
   libcurl4-openssl-dev libcpp-httplib-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
   libtinygltf-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  libgl1-mesa-dri libegl-mesa0 xvfb xauth
+  libgl1-mesa-dri libegl-mesa0 xvfb xauth libpng-dev libjpeg62-turbo-dev
 )
+[ "${1:-}" = "--fuzz" ] && packages+=(clang-16 libclang-rt-16-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,6 +10,10 @@
 
 namespace furrow {
 
+// An address as one readable log line: control bytes (a line break from a server reply, say)
+// are written %XX as in a URL, so they cannot start a line of their own.
+std::string printableUrl(const std::string& url);
+
 class Log;
 
 class AppServices {

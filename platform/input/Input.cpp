@@ -16,6 +16,14 @@ constexpr float kScrollScale = 0.1f;      // axis units per wheel notch
 // The pointer axes and the scripted values are published whenever events arrive, so that events
 // applied after the poll (through the engine's frame input hook) count in that very frame, as a
 // backend's do. The driving axes' easing stays in beginFrame: it must run once per frame.
+// Pointer axes are deltas, so they have no natural bound; this one is a thousand pixels per
+// frame, far beyond a real hand, and keeps a hostile value from turning a camera into NaN.
+constexpr float kMaxPointerAxis = 100.0f;
+
+float withinRange(float v) {
+  return std::isfinite(v) ? std::clamp(v, -kMaxPointerAxis, kMaxPointerAxis) : 0.0f;
+}
+
 // A gamepad's or script's value wins over an on-screen control's, which wins over the keyboard.
 void publishAxes(std::array<float, kAxisCount>& axes, std::array<float, kAxisCount>& keyboard,
                  const std::array<std::optional<float>, kAxisCount>& overrides,
@@ -25,7 +33,7 @@ void publishAxes(std::array<float, kAxisCount>& axes, std::array<float, kAxisCou
   keyboard[static_cast<int>(Axis::MouseY)] = delta.y * kPointerScale;
   keyboard[static_cast<int>(Axis::MouseScrollWheel)] = scroll * kScrollScale;
   for (int i = 0; i < kAxisCount; ++i)
-    axes[i] = overrides[i].value_or(touch[i].value_or(keyboard[i]));
+    axes[i] = withinRange(overrides[i].value_or(touch[i].value_or(keyboard[i])));
 }
 }  // namespace
 
@@ -116,6 +124,7 @@ void Input::apply(const InputEvents& events) {
   for (const auto& a : events.axes) {
     std::optional<float> v = a.value;
     // The driving axes stay within [-1, 1] whatever feeds them; pointer axes do not.
+    if (v && !std::isfinite(*v)) v = 0.0f;
     if (v && (a.axis == Axis::Vertical || a.axis == Axis::Horizontal))
       v = std::clamp(*v, -1.0f, 1.0f);
     overrides_[static_cast<int>(a.axis)] = v;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -301,6 +302,12 @@ InputScript parseInputScript(const std::string& text, const std::string& fileLab
 }
 
 InputScript readInputScript(const std::string& path, std::vector<ScriptError>& errors) {
+  // A folder opens as an empty stream on Linux and would play as an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    errors.push_back({path, 0, "is a folder, not an input script"});
+    return {};
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     errors.push_back({path, 0, "cannot open the input script"});

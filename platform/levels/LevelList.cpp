@@ -1,7 +1,8 @@
 #include "platform/levels/LevelList.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/scene/LoaderJson.h"
 
 namespace furrow {
 
@@ -13,14 +14,19 @@ int LevelEntry::starsFor(float secondsLeft) const {
 
 std::vector<LevelEntry> readLevelList(const std::filesystem::path& file, std::string& error) {
   std::vector<LevelEntry> levels;
-  std::ifstream in(file);
-  if (!in) {
+  const std::optional<std::string> text = loader::readTextFile(file.string());
+  if (!text) {
     error = file.string() + ": cannot be read";
     return levels;
   }
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false, true);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("levels") ||
-      !doc["levels"].is_array()) {
+  std::string problem;
+  const std::optional<nlohmann::json> parsed = loader::parseJson(*text, problem);
+  if (!parsed) {
+    error = file.string() + ": " + problem;
+    return levels;
+  }
+  const nlohmann::json& doc = *parsed;
+  if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
     error = file.string() + ": expected an object with a \"levels\" array";
     return levels;
   }

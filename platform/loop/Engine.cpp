@@ -64,7 +64,14 @@ std::vector<LoadError> Engine::loadSceneNow(const std::string& nameOrPath) {
     errors.push_back({nameOrPath, "", "no scene of that name or file; scenes: " + known});
     return errors;
   }
-  std::unique_ptr<Scene> loaded = loadSceneFile(*this, source, errors);
+  std::unique_ptr<Scene> loaded;
+  try {
+    loaded = loadSceneFile(*this, source, errors);
+  } catch (const std::exception& e) {
+    // Whatever a file does to the loader, the running game goes on with the scene it has.
+    errors.push_back({source.file, "", std::string("cannot load: ") + e.what()});
+    return errors;
+  }
   if (!loaded) return errors;
   scene_.reset();  // the old scene goes before the new one takes part
   scene_ = std::move(loaded);

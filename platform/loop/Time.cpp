@@ -14,13 +14,15 @@ void Time::beginFrame(float realDt) {
 }
 
 int Time::takeFixedSteps() {
-  // A small tolerance keeps 0.02 s frames from skipping a step to rounding.
-  constexpr double kTolerance = 1e-7;
+  // A small tolerance keeps 0.02 s frames from skipping a step to rounding; relative to the step,
+  // so that it never amounts to a step of its own.
+  const double tolerance = 1e-5 * fixedDeltaTime_;
   int steps = 0;
-  while (accumulator_ + kTolerance >= fixedDeltaTime_) {
+  while (accumulator_ + tolerance >= fixedDeltaTime_ && steps < kMaxStepsPerFrame) {
     accumulator_ -= fixedDeltaTime_;
     ++steps;
   }
+  if (steps == kMaxStepsPerFrame) accumulator_ = 0;
   if (accumulator_ < 0) accumulator_ = 0;
   return steps;
 }

@@ -11,12 +11,19 @@ class Time {
  public:
   static constexpr float kDefaultFixedStep = 0.02f;
   static constexpr float kMaxFrameTime = 1.0f / 3.0f;  // longer real frames are cut to this
+  // Scene files may set the physics step within these bounds (s): 1 kHz to 10 Hz.
+  static constexpr float kMinFixedStep = 0.001f;
+  static constexpr float kMaxFixedStep = 0.1f;
+  // A frame runs at most this many physics steps; time owed beyond them is dropped, so a slow
+  // machine slows the game down instead of falling ever further behind.
+  static constexpr int kMaxStepsPerFrame = 64;
 
   // Seconds of game time this frame, or the fixed step inside a physics step.
   float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
   float frameDeltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float fixedDeltaTime() const { return fixedDeltaTime_; }
+  // Scene files are held to [kMinFixedStep, kMaxFixedStep]; code (tests) may go beyond.
   void setFixedDeltaTime(float s) { fixedDeltaTime_ = s > 0 ? s : kDefaultFixedStep; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }

@@ -82,6 +82,13 @@ void HttpMulti::finish(HttpTransfer& t, CURLcode result) {
     t.response.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
   } else if (t.response.status >= 400) {
     t.response.error = "HTTP " + std::to_string(t.response.status);
+  } else if (t.response.status >= 300) {
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    t.response.error = "HTTP " + std::to_string(t.response.status) + ": redirect" +
+                       (location ? std::string(" to ") + location : std::string()) +
+                       " not followed";
+    t.response.body.clear();
   }
   curl_multi_remove_handle(multi_, t.easy);
   curl_easy_cleanup(t.easy);
@@ -138,11 +145,10 @@ void configure(CURL* easy, HttpTransfer& t, const std::string& url, const HttpOp
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.timeoutMs);
   curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-  // Only web addresses: a reply cannot redirect us to a file or another protocol.
+  // Only web addresses, and no redirects: the services we talk to answer where they are asked,
+  // and a reply must not send us to another host (or, through one, to the local network).
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);

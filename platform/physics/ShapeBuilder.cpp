@@ -35,14 +35,8 @@ std::unique_ptr<btCollisionShape> capsule(const CapsuleCollider& c, Vec3 scale) 
 std::unique_ptr<btCollisionShape> heightfield(const HeightfieldCollider& c, Vec3 scale,
                                               std::vector<float>& heights, btTransform& offset,
                                               std::string& error) {
-  const size_t count = static_cast<size_t>(std::max(0, c.columns) * std::max(0, c.rows));
-  if (c.columns < 2 || c.rows < 2 || c.heights.size() != count || c.cellSize <= 0) {
-    error =
-        "HeightfieldCollider needs columns and rows of at least 2, cellSize above 0 and "
-        "columns * rows heights (has " +
-        std::to_string(c.heights.size()) + ")";
-    return nullptr;
-  }
+  error = c.problem();
+  if (!error.empty()) return nullptr;
   heights = c.heights;
   auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
   float minH = *lo, maxH = std::max(*hi, *lo + 0.001f);

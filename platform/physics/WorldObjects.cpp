@@ -25,7 +25,7 @@ void preTick(btDynamicsWorld* world, btScalar dt) {
 }
 
 bool inWorld(const PhysObject& o) {
-  return o.object->getBroadphaseHandle() != nullptr;
+  return o.object && o.object->getBroadphaseHandle() != nullptr;
 }
 
 btTransform nodePose(const Node& n) {

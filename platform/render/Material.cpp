@@ -6,6 +6,7 @@
 
 #include "platform/render/Texture.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/LoaderJson.h"
 
 namespace furrow {
 
@@ -22,8 +23,14 @@ bool readMaterialsFile(const std::string& path, Json& out, std::string& error) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  out = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (out.is_discarded() || !out.is_object()) {
+  std::string problem;
+  std::optional<Json> parsed = loader::parseJson(text.str(), problem);
+  if (!parsed) {
+    error = path + ": " + problem;
+    return false;
+  }
+  out = std::move(*parsed);
+  if (!out.is_object()) {
     error = path + ": not a JSON object of materials";
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "platform/render/GltfLoader.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "platform/scene/Assets.h"
 
 namespace furrow {
 
@@ -13,8 +14,8 @@ const GpuMesh& MeshCache::get(const std::string& name) {
   if (it != meshes_.end()) return *it->second;
   std::optional<MeshData> data = makePrimitive(name);
   if (!data) {
-    std::string error;
-    data = loadGltf(modelsDir_ + "/" + name, error);
+    std::string error = "a name under assets/models, without '..'";
+    if (Assets::isSafeName(name)) data = loadGltf(modelsDir_ + "/" + name, error);
     if (!data) {
       log_("mesh '" + name + "': " + error + "; drawn as a box");
       data = makeBox();

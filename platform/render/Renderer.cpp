@@ -89,6 +89,7 @@ void Renderer::render(Scene& scene, int pixelWidth, int pixelHeight, int windowW
     scene_->drawCamera(scene, *cameras_[i], i == 0, pixelWidth, pixelHeight, quality);
   glViewport(0, 0, pixelWidth, pixelHeight);
   ui_->draw(scene, windowWidth, windowHeight);
+  ui_->drawNotice(notice_, windowWidth, windowHeight);
   ui_->drawOverlay(overlay_, windowWidth, windowHeight);
   resolveTarget(pixelWidth, pixelHeight);
 }

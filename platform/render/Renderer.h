@@ -43,6 +43,8 @@ class Renderer {
   // Text for the help overlay; empty hides it.
   void setOverlay(std::string text) { overlay_ = std::move(text); }
   const std::string& overlay() const { return overlay_; }
+  // A short notice low on the screen (progress cannot be saved); empty hides it.
+  void setNotice(std::string text) { notice_ = std::move(text); }
 
   // The window's framebuffer as RGBA rows, bottom row first (as GL reads it). Call after
   // render() and before the buffers are swapped.
@@ -61,6 +63,7 @@ class Renderer {
   std::unique_ptr<UiRenderer> ui_;
   std::vector<Camera*> cameras_;
   std::string overlay_;
+  std::string notice_;
   GLuint msaaFramebuffer_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
   int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <stb_image.h>
 
-#include <climits>
 #include <filesystem>
 
 #include "platform/scene/Assets.h"
@@ -10,12 +9,12 @@
 namespace furrow {
 
 Texture::Texture(std::string name, int width, int height, std::string path,
-                 std::vector<unsigned char> encoded)
+                 std::vector<unsigned char> rgba)
     : name_(std::move(name)),
       path_(std::move(path)),
       width_(width),
       height_(height),
-      encoded_(std::move(encoded)) {}
+      rgba_(std::move(rgba)) {}
 
 std::unique_ptr<Texture> Texture::loadAsset(Assets& assets, const std::string& name,
                                             std::string& error) {
@@ -32,17 +31,15 @@ std::unique_ptr<Texture> Texture::loadAsset(Assets& assets, const std::string& n
   return std::make_unique<Texture>(name, w, h, path);
 }
 
-std::unique_ptr<Texture> Texture::fromEncoded(std::string name, std::vector<unsigned char> bytes,
-                                              std::string& error) {
-  int w = 0, h = 0, channels = 0;
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX) ||
-      !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
-    error = "texture '" + name + "': the " + std::to_string(bytes.size()) +
-            " bytes are not an image" +
-            (bytes.empty() ? "" : std::string(": ") + stbi_failure_reason());
+std::unique_ptr<Texture> Texture::fromPixels(std::string name, int width, int height,
+                                             std::vector<unsigned char> rgba, std::string& error) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    error = "texture '" + name + "': " + std::to_string(rgba.size()) + " bytes are not " +
+            std::to_string(width) + "x" + std::to_string(height) + " RGBA pixels";
     return nullptr;
   }
-  return std::make_unique<Texture>(std::move(name), w, h, std::string{}, std::move(bytes));
+  return std::make_unique<Texture>(std::move(name), width, height, std::string{}, std::move(rgba));
 }
 
 }  // namespace furrow

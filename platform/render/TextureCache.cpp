@@ -36,14 +36,13 @@ GLuint TextureCache::get(const Texture* texture) {
 }
 
 GLuint TextureCache::decode(const Texture& texture) {
+  // Run-time pixels were decoded (and checked) where they came in; only our own files reach
+  // stb_image here.
+  if (!texture.rgba().empty())
+    return upload(texture.rgba().data(), texture.width(), texture.height(), true);
   int w = 0, h = 0, channels = 0;
   unsigned char* pixels = nullptr;
-  const auto& bytes = texture.encoded();
-  if (!bytes.empty() && bytes.size() <= static_cast<size_t>(INT_MAX))
-    pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-  else if (!texture.path().empty())
-    pixels = stbi_load(texture.path().c_str(), &w, &h, &channels, 4);
+  if (!texture.path().empty()) pixels = stbi_load(texture.path().c_str(), &w, &h, &channels, 4);
   if (!pixels) {
     log_("texture '" + texture.name() + "': cannot decode (" + stbi_failure_reason() +
          "); shown white");

@@ -1,5 +1,7 @@
 #include "platform/render/UiRenderer.h"
 
+#include "platform/scene/Assets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,9 +71,9 @@ FontAtlas* UiRenderer::font(const std::string& name) {
   auto it = fonts_.find(name);
   if (it != fonts_.end()) return it->second ? it->second.get() : font("");
   auto atlas = std::make_unique<FontAtlas>();
-  std::string error;
+  std::string error = "font '" + name + "': a name under assets/fonts, without '..'";
   const std::string path = name.empty() ? kDefaultFont : assetsDir_ + "/fonts/" + name + ".ttf";
-  if (!atlas->load(path, error)) {
+  if ((!name.empty() && !Assets::isSafeName(name)) || !atlas->load(path, error)) {
     log_(error + "; using DejaVu Sans");
     atlas.reset();
   }
@@ -185,14 +187,18 @@ void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect
   const float k = size / FontAtlas::kBakedSize;  // canvas units per baked pixel
   const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
   const float maxWidth = rect.size.x;
+  // The text keeps to its rectangle: only as many lines as fit are laid out and drawn (always
+  // the first), so a long text cannot spill over the screen or cost a frame per glyph.
+  const int fitting = std::max(1, static_cast<int>(rect.size.y / size + 0.01f));
   int lines = 0;
-  for (size_t i = 0, next = 0; i <= text.size(); i = next, ++lines)
+  for (size_t i = 0, next = 0; i <= text.size() && lines < fitting; i = next, ++lines)
     lineEnd(text, i, font, k, maxWidth, next);
   const float block = static_cast<float>(lines) * size;
   float top = vAlign == 0   ? rect.max().y
               : vAlign == 1 ? rect.center().y + block * 0.5f
                             : rect.min.y + block;
-  for (size_t i = 0, next = 0; i <= text.size(); i = next) {
+  for (size_t i = 0, next = 0, line = 0; i <= text.size() && line < static_cast<size_t>(lines);
+       i = next, ++line) {
     const size_t end = lineEnd(text, i, font, k, maxWidth, next);
     float width = 0;
     for (size_t j = i; j < end;) width += font.glyph(nextCodePoint(text, j)).advance * k;
@@ -237,6 +243,14 @@ void UiRenderer::flush() {
 }
 
 void UiRenderer::drawOverlay(const std::string& text, int width, int height) {
+  drawPanel(text, width, height, false);
+}
+
+void UiRenderer::drawNotice(const std::string& text, int width, int height) {
+  drawPanel(text, width, height, true);
+}
+
+void UiRenderer::drawPanel(const std::string& text, int width, int height, bool notice) {
   if (text.empty() || width <= 0 || height <= 0) return;
   FontAtlas* atlas = font("");
   if (!atlas) return;
@@ -246,12 +260,23 @@ void UiRenderer::drawOverlay(const std::string& text, int width, int height) {
   const CanvasFit fit = fitCanvas(screen, Rect{{0, 0}, screen});
   const float size = std::clamp(screen.y / 34, 12.0f, 22.0f);
   const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-  const Vec2 panel(std::min(screen.x * 0.92f, size * 34), static_cast<float>(lines + 1) * size);
-  const Rect r{(screen - panel) * 0.5f, panel};
+  float panelWidth = std::min(screen.x * 0.92f, size * 34);
+  if (notice) {
+    // A one-line notice is as wide as its text, a quarter of the way up: clear of the button
+    // rows along the bottom and of the banner along the top.
+    float textWidth = 0;
+    for (size_t j = 0; j < text.size();)
+      textWidth += atlas->glyph(nextCodePoint(text, j)).advance * size / FontAtlas::kBakedSize;
+    panelWidth = std::min(panelWidth, textWidth + size * 2);
+  }
+  const Vec2 panel(panelWidth, static_cast<float>(lines + 1) * size);
+  const Vec2 centred = (screen - panel) * 0.5f;
+  const Rect r{notice ? Vec2(centred.x, screen.y * 0.25f) : centred, panel};
   const Vec2 corners[4] = {r.min, {r.max().x, r.min.y}, r.max(), {r.min.x, r.max().y}};
   quad(corners, {0, 0}, {1, 1}, Vec4(0.05f, 0.06f, 0.08f, 0.82f), textures_.white(), false, fit);
   const Rect inner{r.min + Vec2(size, size * 0.5f), r.size - Vec2(size * 2, size)};
-  layoutText(text, *atlas, inner, size, 0, 0, Vec4(1, 1, 1, 1), inner.center(), 0, fit);
+  layoutText(text, *atlas, inner, size, notice ? 1 : 0, 0, Vec4(1, 1, 1, 1), inner.center(), 0,
+             fit);
   flush();
   glDisable(GL_BLEND);
 }

@@ -39,6 +39,8 @@ class UiRenderer {
   void draw(Scene& scene, int width, int height);
   // A dark panel with `text` in the middle of the window; nothing for an empty text.
   void drawOverlay(const std::string& text, int width, int height);
+  // A small panel a quarter of the way up, for a short notice that must not hide the game.
+  void drawNotice(const std::string& text, int width, int height);
 
  private:
   struct Vertex {
@@ -47,6 +49,7 @@ class UiRenderer {
     Vec4 color;
   };
   void begin(int width, int height);
+  void drawPanel(const std::string& text, int width, int height, bool notice);
   void drawNode(const Node& node, const CanvasFit& fit);
   void drawImage(const Image& image, const CanvasFit& fit);
   void drawText(const Text& text, const CanvasFit& fit);

@@ -4,6 +4,7 @@
 // from the overrides when the component is added (see stepsOf), so an empty step costs nothing.
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 namespace furrow {
@@ -46,6 +47,9 @@ class Component {
   // Called when the component starts or stops taking part (switched on and active, or not).
   virtual void onEnable() {}
   virtual void onDisable() {}
+  // What makes the loaded values unusable together (each may be fine alone), or empty; the
+  // loader refuses the file with it.
+  virtual std::string loadProblem() const { return {}; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

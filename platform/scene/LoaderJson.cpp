@@ -1,6 +1,7 @@
 #include "platform/scene/LoaderJson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -21,23 +22,64 @@ std::string syntaxDetail(const std::string& what) {
   size_t dash = what.find(" - ");
   return dash == std::string::npos ? what : what.substr(dash + 3);
 }
+
+std::string lineAndColumn(const std::string& text, size_t offset) {
+  size_t line = 1, lineStart = 0;
+  for (size_t i = 0; i < offset && i < text.size(); ++i)
+    if (text[i] == '\n') ++line, lineStart = i + 1;
+  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// The offset of the first bracket that opens level kMaxJsonDepth + 1, or npos. Strings and
+// comments are skipped; a malformed text is left for the parser to describe.
+size_t tooDeep(const std::string& text) {
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      i = std::min(text.find('\n', i), text.size());
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      i = std::min(text.find("*/", i + 2), text.size()) + 1;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 std::optional<Json> parseJson(const std::string& text, std::string& error) {
+  if (const size_t at = tooDeep(text); at != std::string::npos) {
+    error = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
+            lineAndColumn(text, at);
+    return std::nullopt;
+  }
   try {
     return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
   } catch (const Json::parse_error& e) {
     // e.byte is one past the last character read.
     size_t last = std::min(e.byte, text.size() + 1);
-    last = last > 0 ? last - 1 : 0;
-    size_t line = 1, lineStart = 0;
-    for (size_t i = 0; i < last && i < text.size(); ++i)
-      if (text[i] == '\n') ++line, lineStart = i + 1;
-    size_t column = last - lineStart + 1;
-    error = "JSON syntax error at line " + std::to_string(line) + ", column " +
-            std::to_string(column) + ": " + syntaxDetail(e.what());
-    return std::nullopt;
+    error = "JSON syntax error at " + lineAndColumn(text, last > 0 ? last - 1 : 0) + ": " +
+            syntaxDetail(e.what());
+  } catch (const Json::out_of_range& e) {
+    // A number beyond a double; the library names the number but not where it stands.
+    const std::string what = e.what();
+    const size_t open = what.find('\''), close = what.rfind('\'');
+    const std::string number =
+        open < close ? what.substr(open + 1, close - open - 1) : std::string();
+    const size_t at = number.empty() ? std::string::npos : text.find(number);
+    error = "number " + number + " is beyond the range of numbers" +
+            (at == std::string::npos ? std::string() : " at " + lineAndColumn(text, at));
+  } catch (const Json::exception& e) {
+    error = std::string("JSON error: ") + syntaxDetail(e.what());
   }
+  return std::nullopt;
 }
 
 std::string step(std::string_view key) {
@@ -79,6 +121,12 @@ bool mismatch(const Json& j, const char* expected, std::string& error) {
   return false;
 }
 
+// A float field holding a number it cannot: it would load as an infinity.
+bool outOfRange(const Json& j, std::string& error) {
+  error = "the number " + j.dump() + " is beyond the range of a float (about 3.4e38)";
+  return false;
+}
+
 template <int N, class V>
 bool convertVector(const Json& j, V& out, const char* expected, std::string& error) {
   if (!j.is_array() || j.size() != N) return mismatch(j, expected, error);
@@ -86,6 +134,7 @@ bool convertVector(const Json& j, V& out, const char* expected, std::string& err
   for (int i = 0; i < N; ++i) {
     if (!j[static_cast<size_t>(i)].is_number()) return mismatch(j, expected, error);
     v[i] = j[static_cast<size_t>(i)].get<float>();
+    if (!std::isfinite(v[i])) return outOfRange(j[static_cast<size_t>(i)], error);
   }
   out = v;
   return true;
@@ -110,7 +159,9 @@ bool convert(const Json& j, int& out, std::string& error) {
 
 bool convert(const Json& j, float& out, std::string& error) {
   if (!j.is_number()) return mismatch(j, "a number", error);
-  out = j.get<float>();
+  const float value = j.get<float>();
+  if (!std::isfinite(value)) return outOfRange(j, error);
+  out = value;
   return true;
 }
 

@@ -26,6 +26,9 @@ inline const Json& deref(JsonRef r) {
 // The whole file, or nothing if it cannot be read.
 std::optional<std::string> readTextFile(const std::string& path);
 // Parses JSON with // and /* */ comments; a syntax error gives its line and column in `error`.
+// Deeper documents are refused before parsing: nothing we write needs more, and a hostile one
+// would exhaust the stack of the code that walks it.
+constexpr int kMaxJsonDepth = 256;
 std::optional<Json> parseJson(const std::string& text, std::string& error);
 
 // A JSON path step: the key with '~' and '/' escaped, after a '/'.

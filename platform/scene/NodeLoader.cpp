@@ -44,8 +44,17 @@ Node* NodeLoader::build(LoadScope& scope, const Json& j, Node* parent, const std
     scope.error(where, "expected a node object, found " + loader::describe(j));
     return nullptr;
   }
-  if (j.contains("prefab")) return buildInstance(scope, j, parent, where, name);
-  return buildPlain(scope, j, parent, where, name);
+  // Each level is a call deeper; a hostile file must not reach the end of the stack.
+  if (depth_ >= kMaxNodeDepth) {
+    scope.error(where, "nodes nested deeper than " + std::to_string(kMaxNodeDepth) +
+                           " levels (counting the nodes of placed prefabs)");
+    return nullptr;
+  }
+  ++depth_;
+  Node* node = j.contains("prefab") ? buildInstance(scope, j, parent, where, name)
+                                    : buildPlain(scope, j, parent, where, name);
+  --depth_;
+  return node;
 }
 
 Node* NodeLoader::buildPlain(LoadScope& scope, const Json& j, Node* parent,
@@ -136,6 +145,8 @@ void NodeLoader::checkRequired() {
     FieldReader check =
         FieldReader::checker(scope, {m.where, m.component->node().path() + ": " + m.type->name});
     m.type->read(*m.component, check);
+    if (const std::string problem = m.component->loadProblem(); !problem.empty())
+      scope.error(m.where, m.component->node().path() + ": " + problem);
   }
 }
 

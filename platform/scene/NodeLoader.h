@@ -28,6 +28,12 @@ struct PrefabCache {
 
 class NodeLoader {
  public:
+  // Deeper trees are refused: building them would exhaust the stack long before a player could
+  // see the difference.
+  static constexpr int kMaxNodeDepth = 128;      // nodes inside nodes, through prefabs too
+  static constexpr size_t kMaxPrefabDepth = 32;  // prefabs placed inside prefabs
+
+ public:
   NodeLoader(LoadContext& context, PrefabCache& prefabs) : context_(context), prefabs_(prefabs) {}
 
   // Builds the node object `j`, found at `where` in the scope's file, under `parent` (null: the
@@ -75,6 +81,7 @@ class NodeLoader {
   PrefabCache& prefabs_;
   std::vector<Made> made_;
   std::vector<std::string> prefabStack_;  // prefabs being instantiated, outermost first
+  int depth_ = 0;                         // nodes being built, outermost first
 };
 
 // Reports each key of the object `j` not in `allowed` as unknown to `what` ("node").

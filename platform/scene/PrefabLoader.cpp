@@ -20,14 +20,7 @@ using loader::step;
 namespace {
 // Prefab names may use sub-folders of assets/prefabs, never leave it.
 bool safePrefabName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
-  for (size_t start = 0; start <= name.size();) {
-    size_t slash = std::min(name.find('/', start), name.size());
-    std::string part = name.substr(start, slash - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = slash + 1;
-  }
-  return true;
+  return Assets::isSafeName(name);
 }
 
 std::string cycleText(const std::vector<std::string>& stack, const std::string& again) {
@@ -87,6 +80,12 @@ const PrefabCache::Entry* NodeLoader::prefab(LoadScope& scope, const std::string
                                              const std::string& where) {
   if (!safePrefabName(name)) {
     scope.error(where, "bad prefab name \"" + name + "\": a name under assets/prefabs, no '..'");
+    return nullptr;
+  }
+  if (prefabStack_.size() >= kMaxPrefabDepth) {
+    scope.error(where, "prefabs placed inside each other more than " +
+                           std::to_string(kMaxPrefabDepth) + " deep: " + prefabStack_.front() +
+                           " -> ... -> " + name);
     return nullptr;
   }
   if (std::find(prefabStack_.begin(), prefabStack_.end(), name) != prefabStack_.end()) {

@@ -38,8 +38,10 @@ void readSettings(LoadScope& scope, const Json& j, SceneSettings& settings) {
   settings.fields(reader);
   reader.reportUnknown();
   // Time would quietly fall back to its default step; a designer should hear about it.
-  if (settings.fixedStep <= 0)
-    scope.error(place.where + "/fixedStep", "settings.fixedStep must be above 0 seconds");
+  if (!(settings.fixedStep >= Time::kMinFixedStep && settings.fixedStep <= Time::kMaxFixedStep))
+    scope.error(place.where + "/fixedStep", "settings.fixedStep must lie between " +
+                                                std::to_string(Time::kMinFixedStep) + " and " +
+                                                std::to_string(Time::kMaxFixedStep) + " seconds");
 }
 
 bool isSceneDocument(const Json& doc) {

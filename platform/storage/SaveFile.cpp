@@ -5,6 +5,8 @@
 #include <chrono>
 #include <ctime>
 #include <system_error>
+#include <thread>
+#include <type_traits>
 
 #include "platform/storage/SqliteDb.h"
 
@@ -41,7 +43,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& p, std::string_vie
 
 struct SaveFile::Statements {
   sqlite::Db db;
-  sqlite::Statement getSetting, setSetting, deleteSetting;
+  sqlite::Statement getSetting, setSetting, deleteSetting, addSetting;
   sqlite::Statement getCompleted, setCompleted, getProperty, setProperty;
 
   bool prepare() {
@@ -51,6 +53,13 @@ struct SaveFile::Statements {
                   "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value"};
     deleteSetting = {d, "DELETE FROM settings WHERE key = ?1"};
+    // One statement reads, adds and writes, so a second game's increment cannot slip between.
+    addSetting = {d,
+                  "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                  "ON CONFLICT(key) DO UPDATE SET value = "
+                  "  CASE WHEN typeof(value) = 'integer' THEN value + excluded.value "
+                  "  ELSE excluded.value END "
+                  "RETURNING value"};
     getCompleted = {d, "SELECT completed FROM level_progress WHERE level = ?1"};
     setCompleted = {d,
                     "INSERT INTO level_progress(level, completed) VALUES(?1, ?2) "
@@ -59,20 +68,21 @@ struct SaveFile::Statements {
     setProperty = {d,
                    "INSERT INTO level_property(level, name, value) VALUES(?1, ?2, ?3) "
                    "ON CONFLICT(level, name) DO UPDATE SET value = excluded.value"};
-    return getSetting.ok() && setSetting.ok() && deleteSetting.ok() && getCompleted.ok() &&
-           setCompleted.ok() && getProperty.ok() && setProperty.ok();
+    return getSetting.ok() && setSetting.ok() && deleteSetting.ok() && addSetting.ok() &&
+           getCompleted.ok() && setCompleted.ok() && getProperty.ok() && setProperty.ok();
   }
 };
 
 SaveFile::SaveFile(Logger logger, Options options)
-    : logger_(std::move(logger)), options_(options) {}
+    : logger_(std::move(logger)), options_(std::move(options)) {}
 
 SaveFile::SaveFile(Logger logger, const std::filesystem::path& file, Options options)
-    : SaveFile(std::move(logger), options) {
+    : SaveFile(std::move(logger), std::move(options)) {
   open(file);
 }
 
 SaveFile::~SaveFile() {
+  retry();
   close();
 }
 
@@ -92,34 +102,55 @@ bool SaveFile::open(const std::filesystem::path& file) {
   close();
   path_ = file;
   setAside_.clear();
+  std::string error = openFile();
+  if (error.empty()) return true;
+  log("save file " + path_.string() + " cannot be opened (" + error +
+      "); it is left as it is, and progress is kept in memory until it can be saved");
+  return false;
+}
+
+// Opens the file, setting it aside first if SQLite finds it damaged; the error is empty on
+// success.
+std::string SaveFile::openFile() {
   int code = SQLITE_OK;
   std::string error = tryOpen(code);
   if (!error.empty() && sqlite::isDamaged(code)) {
     setAsideDamaged(error);
     error = tryOpen(code);
   }
-  if (!error.empty()) {
-    log("save file " + path_.string() + " cannot be opened (" + error +
-        "); progress will not be saved");
-    close();
-    return false;
+  if (!error.empty()) close();
+  return error;
+}
+
+// Another game creating or changing the file holds its lock for a moment; wait for it rather
+// than refuse, up to the busy time-out.
+std::string SaveFile::tryOpen(int& code) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.busyTimeoutMs);
+  for (;;) {
+    std::string error = tryOpenOnce(code);
+    const int primary = code & 0xff;
+    const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    if (error.empty() || !busy || std::chrono::steady_clock::now() >= deadline) return error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return true;
 }
 
 // Opens the file and checks it is a healthy database of ours; the error is empty on success.
-std::string SaveFile::tryOpen(int& code) {
+std::string SaveFile::tryOpenOnce(int& code) {
   s_ = std::make_unique<Statements>();
   sqlite::Db& db = s_->db;
-  std::string error = db.open(path_.string());
+  std::string error = db.open(path_.string(), options_.vfs, code);
   if (!error.empty()) {
-    code = SQLITE_CANTOPEN;
     s_.reset();
     return error;
   }
   sqlite3_busy_timeout(db.get(), options_.busyTimeoutMs);
-  // A file that is not a database fails here, at the first read of its header.
-  const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema};
+  // A file that is not a database fails here, at the first read of its header. The schema is
+  // made under a write lock taken up front, so two games creating the file at once wait for
+  // each other instead of failing on a stale read.
+  const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "BEGIN IMMEDIATE",
+                         kSchema, "COMMIT"};
   for (const char* sql : setup) {
     code = db.exec(sql, &error);
     if (code != SQLITE_OK) {
@@ -128,15 +159,19 @@ std::string SaveFile::tryOpen(int& code) {
     }
   }
   sqlite::Statement check(db.get(), "PRAGMA quick_check");
-  const bool healthy = check.ok() && check.step() == SQLITE_ROW && check.text(0) == "ok";
-  if (!healthy || !s_->prepare()) {
+  const int rc = check.ok() ? check.step() : db.lastCode();
+  if (rc != SQLITE_ROW) {
+    code = rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+    error = db.lastError();
+  } else if (check.text(0) != "ok" || !s_->prepare()) {
     code = SQLITE_CORRUPT;
-    error = check.ok() ? "integrity check failed" : db.lastError();
-    check = {};
-    s_.reset();
-    return error;
+    error = check.text(0) != "ok" ? "integrity check failed" : db.lastError();
+  } else {
+    return {};
   }
-  return {};
+  check = {};
+  s_.reset();
+  return error;
 }
 
 void SaveFile::setAsideDamaged(const std::string& reason) {
@@ -162,18 +197,17 @@ void SaveFile::setAsideDamaged(const std::string& reason) {
 }
 
 SaveResult SaveFile::write(Sync sync, std::string_view what,
-                           const std::function<sqlite::Statement&(Statements&)>& bind) {
-  if (!s_) {
-    log("not saved: " + std::string(what) + " (save file not open)");
-    return {"save file not open"};
-  }
+                           const std::function<sqlite::Statement&(Statements&)>& bind,
+                           const std::function<void(sqlite::Statement&)>& onRow) {
+  if (!s_) return {"save file not open"};
   sqlite::Db& db = s_->db;
   if (sync == Sync::Full) db.exec("PRAGMA synchronous=FULL");
   std::string error;
   int rc = db.exec("BEGIN IMMEDIATE", &error);
   if (rc == SQLITE_OK) {
     sqlite::Statement& statement = bind(*s_);
-    rc = statement.step();
+    while ((rc = statement.step()) == SQLITE_ROW)
+      if (onRow) onRow(statement);
     if (rc != SQLITE_DONE) error = db.lastError();
     statement.reset();
     rc = rc == SQLITE_DONE ? db.exec("COMMIT", &error) : SQLITE_ERROR;
@@ -182,8 +216,99 @@ SaveResult SaveFile::write(Sync sync, std::string_view what,
   if (sync == Sync::Full) db.exec("PRAGMA synchronous=NORMAL");
   if (rc == SQLITE_OK) return {};
   if (error.empty()) error = "write failed";
-  log("not saved: " + std::string(what) + " (" + error + ")");
+  (void)what;
   return {error};
+}
+
+SaveResult SaveFile::keep(std::string_view what, const SaveResult& failed) {
+  log("not saved: " + std::string(what) + " (" + failed.error +
+      "); kept in memory and saved when the file works again");
+  return failed;
+}
+
+// Earlier changes that are still in memory go first, so the file never sees them out of order.
+SaveResult SaveFile::ready() {
+  if (retry()) return {};
+  return {s_ ? "earlier changes are not saved yet" : "save file not open"};
+}
+
+bool SaveFile::hasUnsaved() const {
+  return !unsaved_.empty();
+}
+
+bool SaveFile::retry() {
+  if (path_.empty()) return false;
+  if (!s_ && !openFile().empty()) return false;
+  for (auto it = unsaved_.settings.begin(); it != unsaved_.settings.end();) {
+    if (!writeSetting(it->first, it->second).saved()) return false;
+    it = unsaved_.settings.erase(it);
+  }
+  for (auto it = unsaved_.completed.begin(); it != unsaved_.completed.end();) {
+    if (!writeCompleted(it->first, it->second).saved()) return false;
+    it = unsaved_.completed.erase(it);
+  }
+  for (auto it = unsaved_.properties.begin(); it != unsaved_.properties.end();) {
+    if (!writeProperty(it->first.first, it->first.second, it->second).saved()) return false;
+    it = unsaved_.properties.erase(it);
+  }
+  return true;
+}
+
+SaveResult SaveFile::writeSetting(std::string_view key, const Setting& value, int64_t* newValue) {
+  const std::string what = "setting " + std::string(key);
+  return std::visit(
+      [&](const auto& v) -> SaveResult {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, Deleted>) {
+          return write(Sync::Normal, what, [&](Statements& s) -> sqlite::Statement& {
+            return s.deleteSetting.bind(1, key);
+          });
+        } else if constexpr (std::is_same_v<V, Delta>) {
+          return write(
+              Sync::Normal, what,
+              [&](Statements& s) -> sqlite::Statement& {
+                return s.addSetting.bind(1, key).bind(2, v.amount);
+              },
+              [&](sqlite::Statement& row) {
+                if (newValue) *newValue = row.integer(0);
+              });
+        } else {
+          return write(Sync::Normal, what, [&](Statements& s) -> sqlite::Statement& {
+            return s.setSetting.bind(1, key).bind(2, v);
+          });
+        }
+      },
+      value);
+}
+
+SaveResult SaveFile::writeCompleted(std::string_view level, bool completed) {
+  return write(Sync::Full, "completed flag of level " + std::string(level),
+               [&](Statements& s) -> sqlite::Statement& {
+                 return s.setCompleted.bind(1, level).bind(2, int64_t{completed});
+               });
+}
+
+SaveResult SaveFile::writeProperty(std::string_view level, std::string_view name, bool value) {
+  return write(Sync::Full, "property " + std::string(name) + " of level " + std::string(level),
+               [&](Statements& s) -> sqlite::Statement& {
+                 return s.setProperty.bind(1, level).bind(2, name).bind(3, int64_t{value});
+               });
+}
+
+SaveResult SaveFile::storeSetting(std::string_view key, Setting value) {
+  SaveResult result = ready();
+  if (result) result = writeSetting(key, value);
+  if (result) return result;
+  auto [it, fresh] = unsaved_.settings.try_emplace(std::string(key), value);
+  if (!fresh) it->second = std::move(value);
+  return keep((std::holds_alternative<Deleted>(it->second) ? "deleting setting " : "setting ") +
+                  std::string(key),
+              result);
+}
+
+const SaveFile::Setting* SaveFile::unsavedSetting(std::string_view key) const {
+  auto it = unsaved_.settings.find(key);
+  return it == unsaved_.settings.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -197,7 +322,7 @@ void readRow(sqlite::Statement& statement, Read read) {
 
 }  // namespace
 
-int64_t SaveFile::getInt(std::string_view key, int64_t fallback) const {
+int64_t SaveFile::fileInt(std::string_view key, int64_t fallback) const {
   if (!s_) return fallback;
   int64_t value = fallback;
   readRow(s_->getSetting.bind(1, key), [&](sqlite::Statement& r) {
@@ -206,7 +331,20 @@ int64_t SaveFile::getInt(std::string_view key, int64_t fallback) const {
   return value;
 }
 
+int64_t SaveFile::getInt(std::string_view key, int64_t fallback) const {
+  if (const Setting* u = unsavedSetting(key)) {
+    if (const auto* v = std::get_if<int64_t>(u)) return *v;
+    if (const auto* d = std::get_if<Delta>(u)) return fileInt(key, 0) + d->amount;
+    return fallback;
+  }
+  return fileInt(key, fallback);
+}
+
 double SaveFile::getFloat(std::string_view key, double fallback) const {
+  if (const Setting* u = unsavedSetting(key)) {
+    const auto* v = std::get_if<double>(u);
+    return v ? *v : fallback;
+  }
   if (!s_) return fallback;
   double value = fallback;
   readRow(s_->getSetting.bind(1, key), [&](sqlite::Statement& r) {
@@ -217,6 +355,10 @@ double SaveFile::getFloat(std::string_view key, double fallback) const {
 
 std::string SaveFile::getString(std::string_view key, std::string_view fallback) const {
   std::string value(fallback);
+  if (const Setting* u = unsavedSetting(key)) {
+    const auto* v = std::get_if<std::string>(u);
+    return v ? *v : value;
+  }
   if (!s_) return value;
   readRow(s_->getSetting.bind(1, key), [&](sqlite::Statement& r) {
     if (r.isText(0)) value = r.text(0);
@@ -225,6 +367,7 @@ std::string SaveFile::getString(std::string_view key, std::string_view fallback)
 }
 
 bool SaveFile::hasKey(std::string_view key) const {
+  if (const Setting* u = unsavedSetting(key)) return !std::holds_alternative<Deleted>(*u);
   if (!s_) return false;
   bool found = false;
   readRow(s_->getSetting.bind(1, key), [&](sqlite::Statement&) { found = true; });
@@ -232,32 +375,42 @@ bool SaveFile::hasKey(std::string_view key) const {
 }
 
 SaveResult SaveFile::setInt(std::string_view key, int64_t value) {
-  return write(Sync::Normal, "setting " + std::string(key),
-               [&](Statements& s) -> sqlite::Statement& {
-                 return s.setSetting.bind(1, key).bind(2, value);
-               });
+  return storeSetting(key, value);
 }
 
 SaveResult SaveFile::setFloat(std::string_view key, double value) {
-  return write(Sync::Normal, "setting " + std::string(key),
-               [&](Statements& s) -> sqlite::Statement& {
-                 return s.setSetting.bind(1, key).bind(2, value);
-               });
+  return storeSetting(key, value);
 }
 
 SaveResult SaveFile::setString(std::string_view key, std::string_view value) {
-  return write(Sync::Normal, "setting " + std::string(key),
-               [&](Statements& s) -> sqlite::Statement& {
-                 return s.setSetting.bind(1, key).bind(2, value);
-               });
+  return storeSetting(key, std::string(value));
 }
 
 SaveResult SaveFile::deleteKey(std::string_view key) {
-  return write(Sync::Normal, "deleting setting " + std::string(key),
-               [&](Statements& s) -> sqlite::Statement& { return s.deleteSetting.bind(1, key); });
+  return storeSetting(key, Deleted{});
+}
+
+CountResult SaveFile::addInt(std::string_view key, int64_t delta) {
+  CountResult out;
+  out.result = ready();
+  if (out.result) out.result = writeSetting(key, Delta{delta}, &out.value);
+  if (out.result) return out;
+  auto [it, fresh] = unsaved_.settings.try_emplace(std::string(key), Delta{delta});
+  if (!fresh) {
+    if (auto* d = std::get_if<Delta>(&it->second))
+      d->amount += delta;
+    else if (auto* v = std::get_if<int64_t>(&it->second))
+      *v += delta;
+    else
+      it->second = delta;  // a non-integer counts from 0
+  }
+  out.value = getInt(key, 0);
+  (void)keep("setting " + std::string(key), out.result);
+  return out;
 }
 
 bool SaveFile::levelCompleted(std::string_view level) const {
+  if (auto it = unsaved_.completed.find(level); it != unsaved_.completed.end()) return it->second;
   if (!s_) return false;
   bool completed = false;
   readRow(s_->getCompleted.bind(1, level),
@@ -266,6 +419,8 @@ bool SaveFile::levelCompleted(std::string_view level) const {
 }
 
 bool SaveFile::levelProperty(std::string_view level, std::string_view name) const {
+  const auto key = std::make_pair(std::string(level), std::string(name));
+  if (auto it = unsaved_.properties.find(key); it != unsaved_.properties.end()) return it->second;
   if (!s_) return false;
   bool value = false;
   readRow(s_->getProperty.bind(1, level).bind(2, name),
@@ -275,17 +430,19 @@ bool SaveFile::levelProperty(std::string_view level, std::string_view name) cons
 
 // Progress is what a player would miss most, so it is synced fully.
 SaveResult SaveFile::setLevelCompleted(std::string_view level, bool completed) {
-  return write(Sync::Full, "completed flag of level " + std::string(level),
-               [&](Statements& s) -> sqlite::Statement& {
-                 return s.setCompleted.bind(1, level).bind(2, int64_t{completed});
-               });
+  SaveResult result = ready();
+  if (result) result = writeCompleted(level, completed);
+  if (result) return result;
+  unsaved_.completed[std::string(level)] = completed;
+  return keep("completed flag of level " + std::string(level), result);
 }
 
 SaveResult SaveFile::setLevelProperty(std::string_view level, std::string_view name, bool value) {
-  return write(Sync::Full, "property " + std::string(name) + " of level " + std::string(level),
-               [&](Statements& s) -> sqlite::Statement& {
-                 return s.setProperty.bind(1, level).bind(2, name).bind(3, int64_t{value});
-               });
+  SaveResult result = ready();
+  if (result) result = writeProperty(level, name, value);
+  if (result) return result;
+  unsaved_.properties[{std::string(level), std::string(name)}] = value;
+  return keep("property " + std::string(name) + " of level " + std::string(level), result);
 }
 
 }  // namespace furrow

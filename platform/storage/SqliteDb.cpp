@@ -89,10 +89,11 @@ Db& Db::operator=(Db&& other) noexcept {
   return *this;
 }
 
-std::string Db::open(const std::string& path) {
+std::string Db::open(const std::string& path, const std::string& vfs, int& code) {
   close();
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, vfs.empty() ? nullptr : vfs.c_str());
+  code = rc;
   if (rc == SQLITE_OK) return {};
   std::string error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
   close();
@@ -123,8 +124,7 @@ int Db::lastCode() const {
 
 bool isDamaged(int code) {
   const int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-         primary == SQLITE_IOERR || primary == SQLITE_PERM || primary == SQLITE_READONLY;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 }  // namespace furrow::sqlite

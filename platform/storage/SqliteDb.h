@@ -51,8 +51,9 @@ class Db {
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
 
-  // Opens (creating if needed) the file at `path`; returns an empty string or the error.
-  std::string open(const std::string& path);
+  // Opens (creating if needed) the file at `path` through the VFS named `vfs` (empty: the
+  // default); returns an empty string, or the error with its result code in `code`.
+  std::string open(const std::string& path, const std::string& vfs, int& code);
   void close();
   bool isOpen() const { return db_ != nullptr; }
   sqlite3* get() const { return db_; }
@@ -67,8 +68,8 @@ class Db {
   sqlite3* db_ = nullptr;
 };
 
-// True for the result codes that mean the file is not a healthy database (as opposed to a busy
-// lock or a full disk, which say nothing about the file's contents).
+// True for the result codes that mean the file is not a healthy database. A busy lock, a full
+// disk, an I/O, permission or read-only error says nothing about the file's contents.
 bool isDamaged(int code);
 
 }  // namespace furrow::sqlite

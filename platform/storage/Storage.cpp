@@ -15,7 +15,28 @@ bool Storage::openIn(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) engine_.log().write("data folder " + folder_.string() + ": " + ec.message());
-  return file_.open(folder_ / kFileName);
+  openFailed_ = !file_.open(folder_ / kFileName);
+  return !openFailed_;
+}
+
+void Storage::beginFrame() {
+  if (!chosen_ || !(openFailed_ || file_.hasUnsaved())) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastRetry_ < kRetryInterval) return;
+  lastRetry_ = now;
+  if (file_.retry()) {
+    openFailed_ = false;
+    engine_.log().write("save file " + file_.path().string() + " works again; progress saved");
+  }
+}
+
+std::string Storage::playerNotice() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!noticeGiven_ && chosen_ && (openFailed_ || file_.hasUnsaved())) {
+    noticeGiven_ = true;
+    noticeUntil_ = now + kNoticeTime;
+  }
+  return noticeGiven_ && now < noticeUntil_ ? kUnsavedNotice : "";
 }
 
 void Storage::ensureOpen() {

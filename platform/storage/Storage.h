@@ -4,8 +4,10 @@
 // the runner (--data-dir) and tests call openIn() first to choose another folder.
 //
 // Settings writes and progress writes each return a SaveResult: a failed write is logged and
-// never reported as saved.
+// never reported as saved. It is kept in memory, and the store tries the file again every few
+// seconds; the player is told once per run that progress cannot be saved (playerNotice).
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -50,6 +52,17 @@ class Storage : public EngineService {
     return file().setString(key, value);
   }
   SaveResult deleteKey(std::string_view key) { return file().deleteKey(key); }
+  CountResult addInt(std::string_view key, int64_t delta) { return file().addInt(key, delta); }
+
+  // Retries the file while changes wait in memory.
+  void beginFrame() override;
+  // A short line for the screen while progress cannot be saved, shown for a few seconds the
+  // first time it happens in a run; empty otherwise.
+  std::string playerNotice();
+
+  static constexpr const char* kUnsavedNotice = "Progress cannot be saved right now";
+  static constexpr std::chrono::seconds kRetryInterval{5};
+  static constexpr std::chrono::seconds kNoticeTime{6};
 
  private:
   void ensureOpen();
@@ -58,6 +71,10 @@ class Storage : public EngineService {
   SaveFile file_;
   std::filesystem::path folder_;
   bool chosen_ = false;
+  bool openFailed_ = false;                            // the last open found no usable file
+  std::chrono::steady_clock::time_point lastRetry_;    // when the file was last tried again
+  std::chrono::steady_clock::time_point noticeUntil_;  // the notice shows until then
+  bool noticeGiven_ = false;                           // the player has been told this run
   std::map<std::string, std::string, std::less<>> sessionStrings_;
 };
 

@@ -107,6 +107,8 @@ TEST(FurrowCli, BadInputIsOneLineAndAFailedStatus) {
       {kSandbox + " --input '" + badLine + "'", 1, badLine + ":2: unknown event 'kye'"},
       {kSandbox + " --input '" + badKey + "'", 1, badKey + ":1: unknown key 'Q1'"},
       {kSandbox + " --input '" + tmpPath("absent.txt") + "'", 1, "cannot open the input script"},
+      {kSandbox + " --input '" + std::string(FURROW_E2E_TMP) + "'", 1,
+       "is a folder, not an input script"},
       {kSandbox + " --input '" + noNode + "'", 1,
        noNode + ":1: no node 'Canvas/Nowhere' in scene 'sandbox' at frame 3"},
       {"--headless --scene /nonexistent/farm.json --frames 5", 1,
@@ -123,6 +125,21 @@ TEST(FurrowCli, BadInputIsOneLineAndAFailedStatus) {
     EXPECT_NE(r.err.find(c.error), std::string::npos) << c.args << "\n" << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << "\n" << r.err;
   }
+}
+
+// What the save file says on opening reaches the --log file: it is attached first.
+TEST(FurrowCli, DamagedSaveIsSetAsideAndSaidInTheLog) {
+  const std::string data = tmpPath("damaged_data"), log = tmpPath("damaged.log");
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/furrow.db", std::ios::binary) << "not a save file at all\n";
+  Result r = runFurrow(kSandbox + " --data-dir '" + data + "' --log '" + log + "'", "damaged");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(readFile(log).find("is damaged"), std::string::npos) << readFile(log);
+  bool setAside = false;
+  for (const auto& e : std::filesystem::directory_iterator(data))
+    setAside |= e.path().filename().string().starts_with("furrow.db.corrupt-");
+  EXPECT_TRUE(setAside);
 }
 
 TEST(FurrowCli, HelpNamesEveryOption) {

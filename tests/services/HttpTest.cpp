@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/net/Http.h"
@@ -54,6 +55,7 @@ struct HttpTest : ::testing::Test {
   httplib::Server server;
   std::thread serverThread;
   int port = 0;
+  std::atomic<int> redirectTargetHits{0};
 
   void SetUp() override {
     server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
@@ -61,6 +63,14 @@ struct HttpTest : ::testing::Test {
     });
     server.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\x89PNG\0\x01\xff", 7), "application/octet-stream");
+    });
+    // A redirect off to another host: a hostile or hijacked service sending the game elsewhere.
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("/hello-elsewhere");
+    });
+    server.Get("/hello-elsewhere", [this](const httplib::Request&, httplib::Response& res) {
+      ++redirectTargetHits;
+      res.set_content("followed", "text/plain");
     });
     server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
@@ -132,6 +142,18 @@ TEST_F(HttpTest, GetDeliversStatusTextAndBytesInPoll) {
   EXPECT_EQ(b[0], 0x89);
   EXPECT_EQ(b[4], 0x00);
   EXPECT_EQ(b[6], 0xff);
+}
+
+TEST_F(HttpTest, RedirectsAreNotFollowed) {
+  HttpRequest request = http.get(url("/moved"));
+  finish(request);
+  EXPECT_EQ(request.response().status, 302);
+  EXPECT_NE(
+      request.response().error.find("redirect to " + url("/hello-elsewhere") + " not followed"),
+      std::string::npos)
+      << request.response().error;
+  EXPECT_TRUE(request.response().body.empty());
+  EXPECT_EQ(redirectTargetHits, 0);
 }
 
 TEST_F(HttpTest, ErrorStatusIsAnErrorAndKeepsTheBody) {

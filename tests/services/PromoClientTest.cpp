@@ -181,11 +181,15 @@ TEST_F(PromoClientTest, AGoodReplyShowsThePanelWithTheIconAndATapOpensTheLink) {
 }
 
 // The server's link reaches the log as one line whatever bytes it holds.
-TEST_F(PromoClientTest, AHostileLinkIsLoggedOnOneLine) {
+// Control characters make a link malformed: it is not opened, and the refusal is one log line.
+TEST_F(PromoClientTest, AHostileLinkIsRefusedAndLoggedOnOneLine) {
   service.files[kBase + "a.png"] = png(8, 8);
   run("a.png\n%Harvest\n%https://e.com/a\rb\x1b[2J\x7f");
   promo->OnClickAds();
-  EXPECT_EQ(log(), std::vector<std::string>{"open URL https://e.com/a%0Db%1B[2J%7F"});
+  EXPECT_EQ(log(), std::vector<std::string>{
+                       "CustomAdsSystem: not opening 'https://e.com/a%0Db%1B[2J%7F': only "
+                       "well-formed http, https, market and itms-apps links are opened"});
+  EXPECT_TRUE(engine->app().openedURLs().empty());
 }
 
 TEST_F(PromoClientTest, UnicodeWhiteSpaceAroundPiecesIsDroppedToo) {
@@ -257,6 +261,7 @@ TEST_F(PromoClientTest, IconsThatAreNotPngOrJpegOrTooLargeKeepThePanelHidden) {
                {"text", "just some text, no picture", "DownloadImage Error 1"},
                {"bmp", picture(32, 32, Format::Bmp), "DownloadImage Error 1"},
                {"too wide", png(1500, 20), "DownloadImage [Try/Catch] : "},
+               {"cut-off png", png(64, 64).substr(0, 60), "DownloadImage [Try/Catch] : "},
                {"jpeg", picture(700, 300, Format::Jpeg), ""},
                {"png", png(700, 300), ""}};
   for (const Case& c : cases) {
@@ -309,13 +314,48 @@ TEST_F(PromoClientTest, AHostInTheSettingsStoreWinsOverTheScenes) {
   EXPECT_TRUE(panel->activeSelf());
 }
 
-TEST(PromoLinks, OnlyWebAndStoreLinksAreOpenable) {
+TEST(PromoLinks, OnlyWellFormedWebAndStoreLinksAreOpenable) {
   for (const char* yes : {"http://example.com", "https://example.com/x?y=1",
-                          "market://details?id=a.b", "itms-apps://itunes.apple.com/app/id1"})
+                          "https://play.example.com:8443/store/apps/details?id=a.b&hl=tr#top",
+                          "https://example.com/%C3%A7ift%20lik", "market://details?id=a.b",
+                          "itms-apps://itunes.apple.com/app/id1"})
     EXPECT_TRUE(CustomAdsSystem::openable(yes)) << yes;
-  for (const char* no : {"", "http://", "file:///etc/passwd", "javascript:alert(1)",
-                         "intent://scan/#Intent;end", "/usr/bin/xterm", "HTTPS://EXAMPLE.COM"})
+  for (const char* no : {"",
+                         "http://",
+                         "file:///etc/passwd",
+                         "javascript:alert(1)",
+                         "intent://scan/#Intent;end",
+                         "/usr/bin/xterm",
+                         "HTTPS://EXAMPLE.COM",
+                         "https://example.com/a b",
+                         "https://example.com/\n--flag",
+                         "https://example.com/\x1b[31m",
+                         "https://exa mple.com",
+                         "https://user@evil.example",
+                         "https://example.com:99999/",
+                         "https://example.com:/",
+                         "https://-bad.example/",
+                         "https://a..b/",
+                         "https://example.com/%zz",
+                         "https://example.com/\"onload=",
+                         "https://example.com/\xc3\xa7",
+                         "http://example.com\\x",
+                         "https://example.com\t/"})
     EXPECT_FALSE(CustomAdsSystem::openable(no)) << no;
+}
+
+// A description of ten thousand lines (or megabytes) is cut to what the panel can show.
+TEST(PromoDescription, IsCutToAFewShortLinesBetweenCharacters) {
+  std::string many;
+  for (int i = 0; i < 10000; ++i) many += "line " + std::to_string(i) + "\n";
+  EXPECT_EQ(CustomAdsSystem::capDescription(many), "line 0\nline 1\nline 2");
+  const std::string wide(8u << 20, 'x');
+  EXPECT_EQ(CustomAdsSystem::capDescription(wide).size(), CustomAdsSystem::kMaxDescriptionBytes);
+  std::string letters;
+  for (int i = 0; i < 200; ++i) letters += "ş";  // two bytes each
+  const std::string cut = CustomAdsSystem::capDescription("x" + letters);
+  EXPECT_EQ(cut.size(), CustomAdsSystem::kMaxDescriptionBytes - 1);  // not half an ş
+  EXPECT_EQ(CustomAdsSystem::capDescription("Harvest Days"), "Harvest Days");
 }
 
 TEST(PromoNonAscii, DropsEveryCharacterAbove127AndKeepsTheRestInOrder) {

@@ -207,6 +207,17 @@ TEST_F(EngineFixture, FixedStepsFollowTheAccumulator) {
   }
 }
 
+// A step far too small for the frame cannot hang the loop: the frame runs the most steps it may
+// and the time owed beyond them is dropped, not carried into the next frame.
+TEST(FixedStepCap, AFrameRunsAtMostTheCapAndDropsTheRest) {
+  Time time;
+  time.setFixedDeltaTime(1e-9f);
+  time.beginFrame(0.3f);
+  EXPECT_EQ(time.takeFixedSteps(), Time::kMaxStepsPerFrame);
+  time.beginFrame(0.0f);
+  EXPECT_EQ(time.takeFixedSteps(), 0);
+}
+
 TEST_F(EngineFixture, EveryOtherFrameAtHalfTheFixedStep) {
   auto& counter = node("C").addComponent<StepCounter>();
   runFrames(6, 0.01f);

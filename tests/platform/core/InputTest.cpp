@@ -1,6 +1,7 @@
 // Input: the per-frame snapshot of keys, mouse buttons and axes, fed through a scripted backend
 // the way a replay feeds it.
 
+#include <limits>
 #include <set>
 
 #include "EngineFixture.h"
@@ -153,6 +154,24 @@ TEST_F(InputTest, ScriptedAxisOverridesTheKeyboardUntilReleased) {
   // Frames 1..5; the keyboard eases on underneath, so it is at 1 when the override goes.
   expectSeries(axisUntil(Axis::Vertical, 5, 0.1f), {0.3f, -0.5f, -0.5f, 1, 1});
   EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseX), 7.0f);
+}
+
+// A value far beyond any hand (a hostile script or a broken driver) stays finite and bounded, so
+// nothing that integrates an axis (a camera's angles) can run off to infinity or NaN.
+TEST_F(InputTest, HugeAndNonFiniteAxisValuesAreBounded) {
+  script.at(1).axes.push_back({Axis::MouseX, 3e38f});
+  script.at(1).axes.push_back({Axis::MouseY, std::numeric_limits<float>::quiet_NaN()});
+  script.at(1).axes.push_back({Axis::Vertical, std::numeric_limits<float>::infinity()});
+  script.at(2).axes.push_back({Axis::MouseX, std::nullopt});
+  script.at(2).pointerDelta = {3e38f, 3e38f};
+  script.at(2).scroll = -3e38f;
+  frame();
+  EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseX), 100.0f);
+  EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseY), 0.0f);
+  EXPECT_FLOAT_EQ(in.getAxis(Axis::Vertical), 0.0f);
+  frame();
+  EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseX), 100.0f);
+  EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseScrollWheel), -100.0f);
 }
 
 TEST_F(InputTest, PointerAndWheelGiveOneFramesMotion) {

@@ -1,6 +1,11 @@
 // Every kind of bad input gives one error naming the file, the place and the reason, and the
 // scene gets none of the file.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "LoaderFixture.h"
 
 namespace furrow::test {
@@ -23,8 +28,33 @@ std::string nodeWith(const std::string& components) {
   return R"({ "nodes": [ { "name": "A", "components": [ )" + components + " ] } ] }";
 }
 
+// Nodes nested `depth` deep, each the only child of the one above.
+std::string nestedNodes(int depth) {
+  std::string text = R"({ "nodes": [ )";
+  for (int i = 0; i < depth; ++i) text += R"({ "name": "n", "children": [ )";
+  for (int i = 0; i < depth; ++i) text += "] }";
+  return text + " ] }";
+}
+
 std::vector<BadCase> badCases() {
   return {
+      // Hostile numbers, depths and names: each an error, never a crash or a quiet infinity.
+      {"NumberBeyondADouble", nodeWith(R"({ "type": "Body", "mass": 1e400 })"), "t.json", "",
+       "number 1e400 is beyond the range of numbers at line 1, column 71"},
+      {"NumberBeyondAFloat", nodeWith(R"({ "type": "Body", "mass": 1e39 })"), "t.json",
+       "/nodes/0/components/0/mass", "beyond the range of a float"},
+      {"PositionBeyondAFloat", R"({ "nodes": [ { "name": "A", "position": [0, -4e38, 0] } ] })",
+       "t.json", "/nodes/0/position", "beyond the range of a float"},
+      {"ScaleBeyondAFloat", R"({ "nodes": [ { "name": "A", "scale": [1, 1, 1e300] } ] })", "t.json",
+       "/nodes/0/scale", "beyond the range of a float"},
+      {"TinyFixedStep", R"({ "settings": { "fixedStep": 1e-9 } })", "t.json", "/settings/fixedStep",
+       "settings.fixedStep must lie between 0.001"},
+      {"NodesNestedTooDeep", nestedNodes(15000), "t.json", "",
+       "JSON nested deeper than 256 levels at line 1"},
+      {"AssetOutsideItsFolder", nodeWith(R"({ "type": "Binding", "horn": "../../etc/passwd" })"),
+       "t.json", "/nodes/0/components/0/horn", "a name under the assets folder, without '..'"},
+      {"AbsoluteAssetName", nodeWith(R"({ "type": "Binding", "horn": "/etc/passwd" })"), "t.json",
+       "/nodes/0/components/0/horn", "a name under the assets folder"},
       {"BrokenJson", "{ \"nodes\": [\n  { \"name\": \"A\", }\n] }", "t.json", "",
        "JSON syntax error at line 2, column 18: unexpected '}'"},
       {"UnknownComponentType", nodeWith(R"({ "type": "Tractr" })"), "t.json",
@@ -107,6 +137,49 @@ TEST_P(BadInput, GivesOneErrorAndLoadsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Loader, BadInput, ::testing::ValuesIn(badCases()),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A chain of prefabs each placing the next, far deeper than any farm needs: refused with the
+// chain named, never a stack overflow.
+TEST_F(LoaderTest, PrefabChainsDeeperThanTheLimitAreRefused) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("furrow-chain-" + std::to_string(getpid()));
+  std::filesystem::create_directories(root / "prefabs");
+  constexpr int kChain = 3000;
+  auto file = [&](int i) {
+    return root / "prefabs" / (std::to_string(i).insert(0, 1, 'p') + ".json");
+  };
+  for (int i = 0; i < kChain; ++i)
+    std::ofstream(file(i)) << R"({ "name": "P", "children": [ { "prefab": "p)" << i + 1
+                           << R"(" } ] })";
+  std::ofstream(file(kChain)) << R"({ "name": "E" })";
+  engine.assets().setRoot(root.string());
+  EXPECT_FALSE(load(R"({ "nodes": [ { "prefab": "p0" } ] })"));
+  ASSERT_EQ(errors.size(), 1u) << allErrors();
+  EXPECT_NE(errors[0].reason.find("prefabs placed inside each other more than 32 deep: p0 -> "),
+            std::string::npos)
+      << errors[0].oneLine();
+  EXPECT_TRUE(engine.scene().roots().empty());
+  std::filesystem::remove_all(root);
+}
+
+// A scene file that fails to load while the game runs (a menu loading the next scene) leaves the
+// running scene as it was, and says which file and where.
+TEST_F(LoaderTest, AFailedLoadMidGameKeepsTheRunningScene) {
+  engine.scene().createNode("Existing");
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("furrow-huge-" + std::to_string(getpid()) + ".json");
+  std::ofstream(file)
+      << "{ \"nodes\": [\n  { \"name\": \"A\", \"position\": [0, 1e400, 0] }\n] }\n";
+  const std::vector<LoadError> result = engine.loadSceneNow(file.string());
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(result[0].file, file.string());
+  EXPECT_NE(result[0].reason.find("1e400 is beyond the range of numbers at line 2, column"),
+            std::string::npos)
+      << result[0].oneLine();
+  ASSERT_NE(engine.scene().findPath("Existing"), nullptr);
+  engine.runFrame(0.02f);
+  std::filesystem::remove(file);
+}
 
 TEST_F(LoaderTest, OneLineNamesFilePlaceAndReason) {
   EXPECT_FALSE(load(nodeWith(R"({ "type": "Reader" })")));

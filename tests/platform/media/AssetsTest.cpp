@@ -52,21 +52,19 @@ TEST_F(AssetsTest, TextureErrorsAreClear) {
   EXPECT_NE(bad.find("texture 'bad': cannot read"), std::string::npos) << bad;
 
   std::string error;
-  EXPECT_EQ(Texture::fromEncoded("download", {'<', 'h', 't', 'm', 'l', '>'}, error), nullptr);
+  EXPECT_EQ(Texture::fromPixels("download", 2, 2, {'<', 'h', 't', 'm', 'l', '>'}, error), nullptr);
   EXPECT_NE(error.find("texture 'download'"), std::string::npos) << error;
-  EXPECT_EQ(Texture::fromEncoded("empty", {}, error), nullptr);
+  EXPECT_EQ(Texture::fromPixels("empty", 0, 0, {}, error), nullptr);
 }
 
 TEST_F(AssetsTest, DownloadedImageBecomesTextureAndWholeSprite) {
-  writePng("icon", 20, 10);
-  std::ifstream in(dir / "textures" / "icon.png", std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
   std::string error;
-  std::unique_ptr<Texture> t = Texture::fromEncoded("promo", bytes, error);
+  std::unique_ptr<Texture> t =
+      Texture::fromPixels("promo", 20, 10, std::vector<unsigned char>(20 * 10 * 4, 7), error);
   ASSERT_NE(t, nullptr) << error;
   EXPECT_EQ(t->width(), 20);
   EXPECT_EQ(t->height(), 10);
-  EXPECT_EQ(t->encoded().size(), bytes.size());
+  EXPECT_EQ(t->rgba().size(), 800u);
   Sprite s(*t);
   EXPECT_EQ(s.name(), "promo");
   EXPECT_EQ(&s.texture(), t.get());
@@ -116,7 +114,10 @@ TEST_F(AssetsTest, MaterialErrorsNameTheMaterialAndTheReason) {
   };
   const Case cases[] = {
       {nullptr, "red", "material 'red': no file"},
-      {"{ not json", "red", "not a JSON object"},
+      {"{ not json", "red", "JSON syntax error at line 1, column 4"},
+      {"{ \"red\": { \"color\": [1e400, 0, 0] } }", "red",
+       "1e400 is beyond the range of numbers at line 1"},
+      {"[1]", "red", "not a JSON object"},
       {R"({"red": {}})", "blue", "has no material of that name"},
       {R"({"red": {"color": [1, 0]}})", "red", "\"color\" must be 3 or 4 numbers"},
       {R"({"red": {"color": [255, 0, 0]}})", "red", "in 0..1"},

@@ -1,4 +1,6 @@
 #include "platform/physics/HeightfieldCollider.h"
+#include "platform/physics/PhysicsRegistration.h"
+#include "platform/scene/SceneLoader.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 using namespace furrow;
@@ -66,4 +68,43 @@ TEST_F(RaycastTest, FilterSkipsAMachineWithItsTrailerAndSkipsTriggers) {
   triggers.hitTriggers = true;
   ASSERT_TRUE(world().raycast(Vec3(0, 10, -4.2f), Vec3(0, -1, 0), 20, hit, triggers));
   EXPECT_EQ(hit.collider, zone.getComponent<Collider>());
+}
+
+// A height-field whose grid cannot be built is refused when the file loads, with the place; one
+// made in code anyway is logged and left out of the world instead of crashing it.
+TEST(HeightfieldLoad, UnusableGridsAreRefusedAtLoad) {
+  ComponentRegistry registry;
+  registerPhysicsComponents(registry);
+  Engine engine(registry);
+  const std::string grids[] = {
+      R"("columns": 1, "rows": 2, "heights": [0, 0])",
+      R"("columns": 2, "rows": 2, "cellSize": 0, "heights": [0, 0, 0, 0])",
+      R"("columns": 2, "rows": 2, "cellSize": -1, "heights": [0, 0, 0, 0])",
+      R"("columns": 2, "rows": 3, "heights": [0, 0, 0, 0])",
+      // 65536 * 65536 wraps to 0 in an int
+      R"("columns": 65536, "rows": 65536, "heights": [])",
+      R"("columns": 2147483647, "rows": 2, "heights": [0, 0])",
+  };
+  for (const std::string& grid : grids) {
+    SCOPED_TRACE(grid);
+    std::vector<LoadError> errors;
+    const std::string text =
+        R"({ "nodes": [ { "name": "Ground", "components": [ { "type": "HeightfieldCollider", )" +
+        grid + " } ] } ] }";
+    EXPECT_FALSE(loadNodesFromText(engine.scene(), text, "field.json", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].where, "/nodes/0/components/0");
+    EXPECT_NE(errors[0].reason.find("HeightfieldCollider needs columns and rows of at least 2"),
+              std::string::npos)
+        << errors[0].oneLine();
+  }
+  EXPECT_TRUE(engine.scene().roots().empty());
+
+  auto& made = engine.scene().createNode("Made").addComponent<HeightfieldCollider>();
+  made.columns = 1;
+  engine.runFrame(0.02f);
+  engine.runFrame(0.02f);
+  RaycastHit hit;
+  EXPECT_FALSE(
+      engine.scene().system<PhysicsWorld>().raycast(Vec3(0.5f, 5, 0.5f), Vec3(0, -1, 0), 10, hit));
 }
