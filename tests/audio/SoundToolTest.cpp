@@ -42,11 +42,12 @@ struct Expected {
 };
 // The names scenes refer to, with how long each may run. The start sound must outlast the
 // 0.8 s before the engine loop takes over.
-constexpr Expected kSounds[] = {{"engine_loop", 2.0, 2.0},
-                                {"engine_start", 1.0, 2.0},
-                                {"engine_stop", 0.8, 2.0},
-                                {"pop", 0.05, 0.3},
-                                {"click", 0.01, 0.1}};
+constexpr Expected kSounds[] = {
+    {"engine_loop", 2.0, 2.0}, {"engine_start", 1.0, 2.0}, {"engine_stop", 0.8, 2.0},
+    {"pop", 0.05, 0.3},        {"click", 0.01, 0.1},       {"hydraulics", 1.0, 4.0},
+    {"tipping", 1.0, 3.0},     {"hitch", 0.1, 1.0},        {"jingle_win", 0.5, 3.0},
+    {"jingle_fail", 0.5, 3.0}, {"birds", 2.0, 8.0},        {"wind", 2.0, 8.0},
+    {"music", 8.0, 30.0}};
 
 class SoundToolTest : public ::testing::Test {
  protected:
@@ -81,7 +82,10 @@ TEST_F(SoundToolTest, WritesEverySoundInTheShippedFormat) {
 
 TEST_F(SoundToolTest, OneOffSoundsStartAndEndInSilence) {
   for (const Expected& e : kSounds) {
-    if (std::string(e.name) == "engine_loop") continue;
+    const std::string name = e.name;
+    if (name == "engine_loop" || name == "hydraulics" || name == "birds" || name == "wind" ||
+        name == "music")
+      continue;  // loops
     WavFile w = readWav(path(e.name));
     EXPECT_LT(std::abs(w.samples.front()), 1e-3f) << e.name << " clicks on";
     EXPECT_LT(std::abs(w.samples.back()), 1e-3f) << e.name << " clicks off";

@@ -44,13 +44,13 @@ TEST_F(LevelFlowTest, StarsAreNeverTakenBackAndZeroStarsSetsNone) {
   flow->starsCount = 2;
   flow->Execute();
   EXPECT_FALSE(progress().levelCompleted("Level 1")) << "completeLevel is off";
-  engine->resetScene("level1", buildIndexOf("level1"));
+  engine->resetScene("career01", buildIndexOf("career01"));
   win& again = node("Level").addComponent<win>();
   again.starsCount = 1;
   again.Execute();
   EXPECT_TRUE(star(1) && star(2));
 
-  engine->resetScene("level2");  // not built yet: only its name matters here
+  engine->resetScene("career02");  // not built yet: only its name matters here
   win& none = node("Level").addComponent<win>();
   none.starsCount = 0;
   none.completeLevel = true;
@@ -77,7 +77,7 @@ TEST_F(LevelFlowTest, OnlyThePlayerShowsTheSuccessPanelAndNothingIsRecorded) {
   flow->onTriggerEnter(Contact{&player, nullptr});
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_FALSE(progress().levelCompleted("Level 1"));
-  EXPECT_EQ(sceneAfterLoad(), "level1");
+  EXPECT_EQ(sceneAfterLoad(), "career01");
 }
 
 // A level reached at its finish is won: the clock stops, so waiting on the success panel past
@@ -108,9 +108,9 @@ TEST_F(LevelFlowTest, ReplayRestartsTheLevelAtNormalSpeed) {
   engine->time().setTimeScale(0);
   flow->tekrargame();
   EXPECT_EQ(engine->time().timeScale(), 1.0f);
-  EXPECT_EQ(sceneAfterLoad(), "level1");
+  EXPECT_EQ(sceneAfterLoad(), "career01");
   EXPECT_EQ(engine->time().timeScale(), 1.0f) << "the old level's last frame did not freeze it";
-  EXPECT_NE(scene().findPath("Canvas/Timer"), nullptr) << "the level's file was loaded afresh";
+  EXPECT_NE(scene().findPath("HUD/Canvas/Timer"), nullptr) << "the level's file was loaded afresh";
 }
 
 TEST_F(LevelFlowTest, MenusLeaveForTheirScenesAndKeepTheTimeScale) {
@@ -120,7 +120,7 @@ TEST_F(LevelFlowTest, MenusLeaveForTheirScenesAndKeepTheTimeScale) {
   } cases[] = {
       {&win::home, "giris"}, {&win::levelsec, "Level Selects"}, {&win::serbest, "serbest"}};
   for (const Case& c : cases) {
-    engine->resetScene("level1", buildIndexOf("level1"));
+    engine->resetScene("career01", buildIndexOf("career01"));
     win& w = node("Level").addComponent<win>();
     frames(1);
     w.zamandur();

@@ -175,8 +175,8 @@ TEST_F(LevelScreensTest, TheSuccessPanelIsModalAndOffersNextReplayAndLevels) {
 
   tap("Canvas/Success Panel/Sheet/Next Level");
   frames(1);
-  EXPECT_EQ(scene().name(), "level2");
-  EXPECT_TRUE(progress().levelCompleted("Level 1"));
+  EXPECT_EQ(scene().name(), "career03") << "level1 plays as Level 3; Level 4 comes next";
+  EXPECT_TRUE(progress().levelCompleted("Level 3"));
 }
 
 // Star times in levels.json: read with the level, and a broken list named by its place while the
@@ -293,7 +293,7 @@ TEST_F(LevelScreensTest, LevelSelectShowsNamesStarsLocksAndTicks) {
     bool tick, lock;
   } expected[] = {
       {"Level 1", 2, true, false}, {"Level 2", 0, false, false}, {"Level 3", 0, false, true}};
-  float lastY = 1e9f;
+  Vec2 last{1e9f, 1e9f};
   for (const auto& e : expected) {
     SCOPED_TRACE(e.level);
     const std::string entry = std::string("Canvas/") + e.level;
@@ -306,16 +306,17 @@ TEST_F(LevelScreensTest, LevelSelectShowsNamesStarsLocksAndTicks) {
     }
     EXPECT_EQ(shown(entry + "/Tick"), e.tick);
     EXPECT_EQ(shown(entry + "/Lock"), e.lock);
-    const float y = the<Text>(entry + "/Name").rect().min.y;
-    EXPECT_LT(y + 60, lastY) << "each entry on a line of its own";
-    lastY = y;
+    const Vec2 at = the<Text>(entry + "/Name").rect().min;
+    EXPECT_TRUE(std::abs(at.x - last.x) > 150 || std::abs(at.y - last.y) > 60)
+        << "each entry in a place of its own";
+    last = at;
   }
   the<LevelSelectEntry>("Canvas/Level 3").Open();  // locked: stays
   frames(1);
   EXPECT_EQ(scene().name(), "Level Selects");
   the<LevelSelectEntry>("Canvas/Level 2").Open();
   frames(1);
-  EXPECT_EQ(scene().name(), "level2");
+  EXPECT_EQ(scene().name(), "career02");
 }
 
 TEST_F(LevelScreensTest, TheQualityButtonsShowTheChoice) {

@@ -26,7 +26,7 @@ class LevelsTest : public ::testing::Test {
         (std::filesystem::temp_directory_path() / "furrow-levels-XXXXXX").string();
     dataDir = mkdtemp(pattern.data());
     EXPECT_TRUE(engine->service<Storage>().openIn(dataDir));
-    engine->resetScene("level1", buildIndexOf("level1"));
+    engine->resetScene("career01", buildIndexOf("career01"));
   }
   ~LevelsTest() override {
     engine.reset();

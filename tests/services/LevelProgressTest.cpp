@@ -46,7 +46,7 @@ TEST_F(LevelProgressTest, ReadsTheLevelListInOrder) {
 TEST_F(LevelProgressTest, FinishingALevelIsKeptAcrossLaunches) {
   {
     auto engine = launch();
-    engine->resetScene("level1");
+    engine->resetScene("career01");
     LevelProgress& levels = engine->service<LevelProgress>();
     const std::string current = levels.currentLevel();
     ASSERT_EQ(current, "Level 1");

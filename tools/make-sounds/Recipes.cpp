@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "tools/make-sounds/FarmSounds.h"
 #include "tools/make-sounds/Noise.h"
 
 namespace furrow::sounds {
@@ -167,7 +168,15 @@ std::vector<Sound> gameSounds() {
           {"engine_start", engineStart()},
           {"engine_stop", engineStop()},
           {"pop", pop()},
-          {"click", click()}};
+          {"click", click()},
+          {"hydraulics", hydraulics(), true},
+          {"tipping", tipping()},
+          {"hitch", hitch()},
+          {"jingle_win", jingleWin()},
+          {"jingle_fail", jingleFail()},
+          {"birds", birds(), true},
+          {"wind", wind(), true},
+          {"music", music(), true}};
 }
 
 }  // namespace furrow::sounds

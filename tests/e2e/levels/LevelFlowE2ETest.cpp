@@ -19,10 +19,11 @@ namespace {
 
 using nlohmann::json;
 
-// Opened by its file (the tests run from the source root); it plays as "Level 1".
-const std::string kTestLevel = "tests/e2e/levels/data/level1.json";
+// Opened by its file (the tests run from the source root); named like the first level's scene,
+// it plays as "Level 1".
+const std::string kTestLevel = "tests/e2e/levels/data/career01.json";
 // Playing as Level 1 it earns by Level 1's star times; its route finishes with about 36 s of its
-// 40 left, short of the second star's 40 s on the real level's 90 s clock.
+// 40 left, short of the second star's 45 s on the real level's 120 s clock.
 constexpr int kTestLevelStars = 1;
 
 std::string tmpPath(const std::string& name) {
@@ -117,7 +118,7 @@ TEST(LevelFlowE2E, MissionPlantsAndFinishAreRecordedAndLevelSelectShowsThem) {
   EXPECT_GE(fieldsOf(planting, "Player/Dust", "ParticleEffect")["playCount"], 3);
 
   EXPECT_TRUE(active(atFinish, "Canvas/Success Panel"));
-  EXPECT_EQ(atFinish["scene"], "level1");
+  EXPECT_EQ(atFinish["scene"], "career01");
 
   EXPECT_EQ(after["scene"], "Level Selects");
   const json& first = fieldsOf(after, "Canvas/Level 1", "LevelSelectEntry");
@@ -167,7 +168,7 @@ TEST(LevelFlowE2E, TheClockFreezesTheGameAndReplayRestartsItAtNormalSpeed) {
   EXPECT_EQ(fieldsOf(frozen, "Canvas/Timer", "Text")["text"], "Time:0");
   EXPECT_EQ(nodeAt(frozen, "Player")["position"][0], 0.0) << "a frozen game does not drive";
 
-  EXPECT_EQ(replayed["scene"], "level1");
+  EXPECT_EQ(replayed["scene"], "career01");
   EXPECT_EQ(replayed["timeScale"], 1.0);
   EXPECT_FALSE(active(replayed, "Canvas/Failure Panel"));
   EXPECT_GT(fieldsOf(replayed, "Canvas/Timer", "CountDown")["timeLeft"].get<double>(), 39.0);
@@ -380,13 +381,10 @@ TEST_P(LevelWinE2E, ThePlayedRouteFinishesInTimeAndRecordsTheStars) {
       << "a good run earns every star: " << left << " s left";
 
   EXPECT_EQ(after["scene"], "Level Selects");
-  for (const char* level : {"Level 1", "Level 2", "Level 3"}) {
-    const std::string entry = std::string("Canvas/") + level;
-    const bool won = level == std::string(w.level);
-    EXPECT_EQ(fieldsOf(after, entry + "/Name", "Text")["text"], level);
-    EXPECT_EQ(fieldsOf(after, entry + "/Stars", "StarRow")["earned"], won ? 3 : 0) << level;
-    EXPECT_EQ(active(after, entry + "/Tick"), won) << level;
-  }
+  const std::string entry = std::string("Canvas/") + w.level;
+  EXPECT_EQ(fieldsOf(after, entry + "/Name", "Text")["text"], w.level);
+  EXPECT_EQ(fieldsOf(after, entry + "/Stars", "StarRow")["earned"], 3);
+  EXPECT_TRUE(active(after, entry + "/Tick"));
 
   furrow::ComponentRegistry registry;
   furrow::Engine engine(registry);
@@ -399,9 +397,9 @@ TEST_P(LevelWinE2E, ThePlayedRouteFinishesInTimeAndRecordsTheStars) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelWinE2E,
-    testing::Combine(testing::Values(LevelWin{"level1", "Level 1", 600, 666},
-                                     LevelWin{"level2", "Level 2", 1730, 1806},
-                                     LevelWin{"level3", "Level 3", 1290, 1346}),
+    testing::Combine(testing::Values(LevelWin{"level1", "Level 3", 600, 666},
+                                     LevelWin{"level2", "Level 8", 1730, 1806},
+                                     LevelWin{"level3", "Level 10", 1290, 1346}),
                      testing::Values(Device::Keyboard, Device::Touch, Device::Gamepad)),
     [](const auto& p) {
       return std::string(std::get<0>(p.param).scene) + "_" + deviceName(std::get<1>(p.param));

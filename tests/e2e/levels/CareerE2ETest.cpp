@@ -1,0 +1,164 @@
+// The career's levels played from the command line as a player would: each one won by its
+// committed replay (data/<scene>-win.txt) with the stars the route earns landing in the save
+// file, and each one lost by a replay that misses the goal, which shows the failure panel and
+// freezes the game. Every case is its own CTest case, so they run side by side.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/loop/Engine.h"
+#include "platform/scene/Registry.h"
+#include "platform/storage/Storage.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string tmpPath(const std::string& name) {
+  std::filesystem::create_directories(FURROW_E2E_TMP);
+  return std::string(FURROW_E2E_TMP) + "/" + name;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct PlayedRun {
+  int status = -1;
+  std::string err;
+  std::vector<json> frames;
+};
+
+// Plays `scene` with the script file (empty: no input) and dumps the frames of `dumpAt`.
+PlayedRun play(const std::string& scene, int frames, const std::string& script,
+               const std::string& dumpAt, const std::string& data, const std::string& tag) {
+  const std::string dump = tmpPath(tag + ".json"), err = tmpPath(tag + ".err");
+  std::string cmd = std::string("'") + FURROW_EXE + "' --headless --scene '" + scene +
+                    "' --frames " + std::to_string(frames) + " --dt 0.02 --data-dir '" + data +
+                    "' --dump '" + dump + "' --dump-at " + dumpAt;
+  if (!script.empty()) cmd += " --input '" + script + "'";
+  cmd += " 2>'" + err + "'";
+  PlayedRun r;
+  const int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = readFile(err);
+  if (r.status == 0) r.frames = json::parse(readFile(dump))["frames"].get<std::vector<json>>();
+  return r;
+}
+
+const json* nodeAt(const json& frame, const std::string& path) {
+  for (const json& n : frame["nodes"])
+    if (n["path"] == path) return &n;
+  return nullptr;
+}
+
+bool active(const json& frame, const std::string& path) {
+  const json* n = nodeAt(frame, path);
+  return n && (*n)["active"].get<bool>();
+}
+
+const json& fieldsOf(const json& frame, const std::string& path, const std::string& type) {
+  const json* n = nodeAt(frame, path);
+  if (!n) throw std::runtime_error("no node " + path);
+  for (const json& c : (*n)["components"])
+    if (c["type"] == type) return c["fields"];
+  throw std::runtime_error("no " + type + " on " + path);
+}
+
+struct CareerLevel {
+  const char* scene;
+  const char* level;  // its name in levels.json and the save file
+  int atFinish;       // a frame with the success panel up, before the replay taps Continue
+  int frames;         // a few frames after Continue
+  int stars;          // the stars the committed route earns
+  int failFrames;     // frames after which the failing replay has run out of time
+};
+
+std::string dataDir(const std::string& tag) {
+  std::string dir = tmpPath(tag + ".data");
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
+class CareerE2E : public testing::TestWithParam<CareerLevel> {};
+
+TEST_P(CareerE2E, TheCommittedReplayWinsWithItsStars) {
+  const CareerLevel c = GetParam();
+  const std::string tag = std::string("career-win-") + c.scene, data = dataDir(tag);
+  const std::string script = std::string("tests/e2e/levels/data/") + c.scene + "-win.txt";
+  PlayedRun r = play(c.scene, c.frames, script,
+                     std::to_string(c.atFinish) + "," + std::to_string(c.frames), data, tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.frames.size(), 2u);
+  const json &atFinish = r.frames[0], &after = r.frames[1];
+  ASSERT_EQ(atFinish["scene"], c.scene);
+  EXPECT_TRUE(active(atFinish, "HUD/Canvas/Success Panel")) << "the goal is done in time";
+  EXPECT_FALSE(active(atFinish, "HUD/Canvas/Failure Panel"));
+  EXPECT_EQ(fieldsOf(atFinish, "HUD/Level", "StarThresholds")["earned"], c.stars)
+      << "time left "
+      << fieldsOf(atFinish, "HUD/Canvas/Timer", "CountDown")["timeLeft"].get<double>();
+  EXPECT_EQ(after["scene"], "Level Selects");
+
+  furrow::ComponentRegistry registry;
+  furrow::Engine engine(registry);
+  furrow::Storage& store = engine.service<furrow::Storage>();
+  ASSERT_TRUE(store.openIn(data));
+  EXPECT_TRUE(store.file().levelCompleted(c.level));
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_EQ(store.file().levelProperty(c.level, "star_" + std::to_string(n)), n <= c.stars) << n;
+  EXPECT_GT(store.getFloat(std::string("bestTime.") + c.level), 0.0) << "the best time is kept";
+}
+
+TEST_P(CareerE2E, AReplayThatMissesTheGoalShowsTheFailurePanel) {
+  const CareerLevel c = GetParam();
+  const std::string tag = std::string("career-fail-") + c.scene;
+  std::string script = std::string("tests/e2e/levels/data/") + c.scene + "-fail.txt";
+  if (!std::filesystem::exists(script)) script.clear();  // standing still misses every goal
+  PlayedRun r =
+      play(c.scene, c.failFrames, script, std::to_string(c.failFrames), dataDir(tag), tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json& end = r.frames.back();
+  EXPECT_TRUE(active(end, "HUD/Canvas/Failure Panel"));
+  EXPECT_FALSE(active(end, "HUD/Canvas/Success Panel"));
+  EXPECT_EQ(end["timeScale"], 0.0) << "the game freezes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Career, CareerE2E,
+                         testing::Values(CareerLevel{"career01", "Level 1", 1110, 1180, 3, 6120},
+                                         CareerLevel{"career02", "Level 2", 880, 900, 3, 2320},
+                                         CareerLevel{"career03", "Level 4", 880, 900, 3, 2070},
+                                         CareerLevel{"career04", "Level 5", 690, 710, 3, 3070},
+                                         CareerLevel{"career05", "Level 6", 1640, 1670, 2, 3070},
+                                         CareerLevel{"career06", "Level 7", 700, 720, 3, 3820},
+                                         CareerLevel{"career07", "Level 9", 1030, 1050, 2, 2570},
+                                         CareerLevel{"career08", "Level 11", 1240, 1260, 3, 4070},
+                                         CareerLevel{"career09", "Level 12", 1430, 1450, 2, 3070},
+                                         CareerLevel{"career10", "Level 13", 1030, 1050, 3, 4570}),
+                         [](const auto& p) { return std::string(p.param.scene); });
+
+// Straight up the road without stopping: the first light is green, the second red, and running
+// it costs ten seconds once, however many of the tractor's colliders cross the line.
+TEST(CareerRules, RunningARedLightCostsTenSecondsOnce) {
+  const std::string tag = "career-red", script = tmpPath("red.txt");
+  std::ofstream(script) << "5 key down E\n8 key up E\n30 key down W\n";
+  PlayedRun r = play("career05", 720, script, "660,720", dataDir(tag), tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json &before = r.frames[0], &after = r.frames[1];
+  EXPECT_EQ(fieldsOf(after, "Stop Line 1", "RedLightRule")["fines"], 0) << "crossed on green";
+  EXPECT_EQ(fieldsOf(after, "Stop Line 2", "RedLightRule")["fines"], 1);
+  const double lost = fieldsOf(before, "HUD/Canvas/Timer", "CountDown")["timeLeft"].get<double>() -
+                      fieldsOf(after, "HUD/Canvas/Timer", "CountDown")["timeLeft"].get<double>();
+  EXPECT_NEAR(lost, 10 + 60 * 0.02, 0.05);
+  EXPECT_TRUE(active(after, "HUD/Canvas/Fine")) << "the player is told";
+}
+
+}  // namespace
