@@ -94,20 +94,27 @@ def gate(name, pos, material="mission_marker", components=None, active=True, rot
 
 
 def finish(pos, active=False, rot=None):
-    return gate("Finish", pos, "finish_flag", [{"type": "win", "levelbasarili": "HUD/Canvas/Success Panel",
+    return gate("Finish", pos, "finish_flag", [{"type": "win", "levelbasarili": "Canvas/Success Panel",
                                                 "completeLevel": True, "starsCount": 1}], active, rot)
 
 
 def hud(time, goal, two, three, hint="", counter=True):
-    o = {"Canvas/Timer": {"components": {"CountDown": {"timeLeft": time},
-                                          "Text": {"text": "Time:%d" % time}}},
-         "Canvas/Goal": {"components": {"Text": {"text": goal}}},
-         "Level": {"components": {"StarThresholds": {"twoStars": two, "threeStars": three}}}}
+    """The level HUD (clock, pause, success and failure panels) as "Canvas", the career's extras as
+    "HUD", and the stars with the best time; `two` and `three` match the level's star times in
+    levels.json."""
+    o = {"Canvas/Goal": {"components": {"Text": {"text": goal}}}}
     if hint:
         o["Canvas/Hint"] = {"components": {"Text": {"text": hint}}}
     if not counter:  # nothing to count: no empty box beside the clock
         o["Canvas/Counter Back"] = {"active": False}
-    return {"prefab": "career_hud", "name": "HUD", "overrides": o}
+    return [{"prefab": "level_hud", "name": "Canvas",
+             "overrides": {"Timer": {"components": {"CountDown": {"timeLeft": time},
+                                                    "Text": {"text": "Time:%d" % time}}}}},
+            {"prefab": "career_hud", "name": "HUD", "overrides": o},
+            {"name": "Stars", "components": [{
+                "type": "StarThresholds", "clock": "Canvas/Timer", "winner": "Canvas",
+                "panel": "Canvas/Success Panel", "twoStars": two, "threeStars": three,
+                "timeText": "HUD/Canvas/Best"}]}]
 
 
 def guide(targets, center=(0, 0, 30), rng=60, player="Tractor/Body"):
@@ -199,7 +206,7 @@ def first_drive():
         {"text": "Look around: move the mouse or turn the wheel to zoom", "waitFor": "look"},
     ]
     return [ground([mesh("Track", [0, 0.002, 40], [8, 0.02, 70], "gravel")]),
-            tractor(), tools(), hud(120, "Learn to drive, then go through the white finish gate", 45, 80, counter=False),
+            tractor(), tools(), *hud(120, "Learn to drive, then go through the white finish gate", 45, 80, counter=False),
             {"name": "Lesson", "components": [{"type": "AudioSource", "clip": "pop"}, {
                 "type": "TutorialSteps", "steps": steps, "hint": "HUD/Canvas/Hint", "tractor": "Tractor/Body",
                 "body": "Tractor/Body", "done": "Finish", "ses": "Lesson",
@@ -212,7 +219,7 @@ def gate_course():
     # The gates follow a gentle S: off the throttle for each swing, a full-lock turn at speed rolls.
     pts = [(1.5, 20, 17), (4.5, 31, 0), (0.3, 40, -31), (-4.3, 53, -7), (-6.3, 70, -7)]
     return [ground([]), tractor(), tools(),
-            hud(45, "Drive through the five yellow gates in order", 12, 25)] + course(pts) + \
+            *hud(45, "Drive through the five yellow gates in order", 12, 25)] + course(pts) + \
         [finish([-8.7, 0, 90], rot=[0, -7, 0])] + \
         guide(["Gate 1", "Gate 2", "Gate 3", "Gate 4", "Gate 5", "Finish"], (-2, 0, 45), 55) + \
         common("")
@@ -224,7 +231,7 @@ def garden():
     pts = [(1.1, 19.5), (4.1, 28.6), (3.6, 34.6), (0.3, 39.9), (-3.2, 46.2), (-4.3, 53.2), (-5.2, 61.2),
            (-6.3, 70.0)]
     return [ground([mesh("Field", [-1, 0.002, 45], [16, 0.02, 60], "soil")]), tractor(), tools(),
-            hud(40, "Collect the 8 seedlings along the winding row, then reach the finish", 10, 20),
+            *hud(40, "Collect the 8 seedlings along the winding row, then reach the finish", 10, 20),
             sensor([{"type": "bahce", "ses": "Sensor", "toz": "Sensor/Dust", "bitkisayi": 8, "finish": "Finish"},
                     {"type": "GardenCounter", "garden": "Sensor", "text": "HUD/Canvas/Counter"}]),
             seedlings(pts), finish([-8.7, 0, 90], rot=[0, -7, 0])] + \
@@ -241,7 +248,7 @@ def shovel_work():
     ]
     return [ground([mesh("Lane", [0, 0.002, 20], [6, 0.02, 30], "gravel")]),
             tractor(),
-            tools(), hud(60, "Fit the shovel, then push the 3 crates into the yellow yard", 25, 40),
+            tools(), *hud(60, "Fit the shovel, then push the 3 crates into the yellow yard", 25, 40),
             {"name": "Lesson", "components": [{"type": "AudioSource", "clip": "pop"}, {
                 "type": "TutorialSteps", "steps": steps, "hint": "HUD/Canvas/Hint", "tractor": "Tractor/Body",
                 "body": "Tractor/Body", "done": "Work", "ses": "Lesson",
@@ -261,7 +268,7 @@ def signal(name, pos, yaw, direction):
 def stop_line(name, pos, light):
     return {"name": name, "position": pos, "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [8, 3, 1], "center": [0, 1.5, 0]},
-        {"type": "RedLightRule", "light": light + "/Signal", "clock": "HUD/Canvas/Timer", "penalty": 10,
+        {"type": "RedLightRule", "light": light + "/Signal", "clock": "Canvas/Timer", "penalty": 10,
          "notice": "HUD/Canvas/Fine"}],
         "children": [mesh("Line", [0, 0.007, 0], [7, 0.02, 0.4], "finish_flag")]}
 
@@ -272,7 +279,7 @@ def traffic():
     return [ground([mesh("Road", [0, 0.004, 60], [7, 0.02, 130], "asphalt"),
                     mesh("Cross Road 1", [0, 0.005, 35], [120, 0.02, 7], "asphalt"),
                     mesh("Cross Road 2", [0, 0.005, 80], [120, 0.02, 7], "asphalt")]),
-            tractor(), tools(), hud(60, "Drive to the finish up the road; wait when the light is red", 15, 30,
+            tractor(), tools(), *hud(60, "Drive to the finish up the road; wait when the light is red", 15, 30,
                                     hint="Red light: stop before the white line. Running it costs 10 s", counter=False),
             signal("Light 1", [4.5, 0, 30.5], 0, 0), stop_line("Stop Line 1", [0, 0, 30.5], "Light 1"),
             signal("Light 2", [4.5, 0, 75.5], 0, 0), stop_line("Stop Line 2", [0, 0, 75.5], "Light 2"),
@@ -299,7 +306,7 @@ def loader_work():
     ]
     return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
             tractor(), tools((0, 0, 7), (6, 0)),
-            hud(75, "Fit the loader, take the bucket, push the 2 crates into the yellow yard", 30, 45),
+            *hud(75, "Fit the loader, take the bucket, push the 2 crates into the yellow yard", 30, 45),
             lesson(steps, "Work", "Bucket on: push the crates ahead into the yellow yard"),
             {"name": "Work", "active": False, "children": [
                 boxes([(0, 16), (0, 17.3)]),
@@ -319,7 +326,7 @@ def trailer_tractor(trailer="trailer_2"):
 def trailer_bay():
     return [ground([mesh("Apron", [0, 0.002, -8], [10, 0.02, 26], "gravel")]),
             trailer_tractor(), tools(),
-            hud(50, "Back the trailer into the yellow bay behind you (hold S), then stop", 20, 35,
+            *hud(50, "Back the trailer into the yellow bay behind you (hold S), then stop", 20, 35,
                 hint="Reverse slowly: hold S; the bay text tells how far off you are"),
             {"name": "Bay", "position": [0, 0, -16], "components": [
                 {"type": "TrailerBay", "trailer": "Tractor/Trailers/trailer_2", "tolerance": 1.0, "maxAngle": 10,
@@ -381,7 +388,7 @@ def hand_over():
     return [ground([mesh("Barn Yard", [0, 0.002, 30], [12, 0.02, 12], "gravel")]), a, b,
             {"name": "Tools A", "children": tools()["children"]},
             {"name": "Tools B", "children": tools((-15, 0, 30))["children"]},
-            hud(80, "Bring the trailer to the barn with tractor A, then finish the job with tractor B", 25, 40),
+            *hud(80, "Bring the trailer to the barn with tractor A, then finish the job with tractor B", 25, 40),
             switch, gate1, gate2, lesson_node, finish([6, 0, 80]),
             {"name": "Handbrakes", "components": [
                 {"type": "ParkedTractor", "tractor": "Tractor A/Body", "body": "Tractor A/Body"},
@@ -405,7 +412,7 @@ def tip_at_silo():
               "waitFor": "active", "node": "Finish"}]
     return [ground([mesh("Track", [0, 0.002, 15], [8, 0.02, 50], "gravel")]),
             trailer_tractor(), tools(),
-            hud(60, "Tip the 3 bales inside the yellow zone by the silo", 25, 40),
+            *hud(60, "Tip the 3 bales inside the yellow zone by the silo", 25, 40),
             bales,
             {"name": "Unloading", "components": [{"type": "AudioSource", "clip": "tipping"},
                                                  {"type": "TippingLoad", "bed": bed, "ses": "Unloading",
@@ -432,7 +439,7 @@ def backhoe_dig():
          "waitFor": "active", "node": "Finish"},
     ]
     return [ground([mesh("Apron", [0, 0.002, -2], [10, 0.02, 16], "gravel")]), tractor(), tools(),
-            hud(90, "Fit the backhoe and dig the ditch behind the tractor", 40, 60),
+            *hud(90, "Fit the backhoe and dig the ditch behind the tractor", 40, 60),
             lesson(steps, "", "Ditch dug! Drive on through the white finish gate"),
             {"name": "Ditch", "position": [0, 0, -5], "components": [
                 {"type": "DigSite", "tool": bucket, "radius": 3, "depth": 0.6, "digTime": 3,

@@ -110,7 +110,7 @@ TEST_F(LevelFlowTest, ReplayRestartsTheLevelAtNormalSpeed) {
   EXPECT_EQ(engine->time().timeScale(), 1.0f);
   EXPECT_EQ(sceneAfterLoad(), "career01");
   EXPECT_EQ(engine->time().timeScale(), 1.0f) << "the old level's last frame did not freeze it";
-  EXPECT_NE(scene().findPath("HUD/Canvas/Timer"), nullptr) << "the level's file was loaded afresh";
+  EXPECT_NE(scene().findPath("Canvas/Timer"), nullptr) << "the level's file was loaded afresh";
 }
 
 TEST_F(LevelFlowTest, MenusLeaveForTheirScenesAndKeepTheTimeScale) {

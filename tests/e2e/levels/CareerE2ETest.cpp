@@ -101,11 +101,10 @@ TEST_P(CareerE2E, TheCommittedReplayWinsWithItsStars) {
   ASSERT_EQ(r.frames.size(), 2u);
   const json &atFinish = r.frames[0], &after = r.frames[1];
   ASSERT_EQ(atFinish["scene"], c.scene);
-  EXPECT_TRUE(active(atFinish, "HUD/Canvas/Success Panel")) << "the goal is done in time";
-  EXPECT_FALSE(active(atFinish, "HUD/Canvas/Failure Panel"));
-  EXPECT_EQ(fieldsOf(atFinish, "HUD/Level", "StarThresholds")["earned"], c.stars)
-      << "time left "
-      << fieldsOf(atFinish, "HUD/Canvas/Timer", "CountDown")["timeLeft"].get<double>();
+  EXPECT_TRUE(active(atFinish, "Canvas/Success Panel")) << "the goal is done in time";
+  EXPECT_FALSE(active(atFinish, "Canvas/Failure Panel"));
+  EXPECT_EQ(fieldsOf(atFinish, "Stars", "StarThresholds")["earned"], c.stars)
+      << "time left " << fieldsOf(atFinish, "Canvas/Timer", "CountDown")["timeLeft"].get<double>();
   EXPECT_EQ(after["scene"], "Level Selects");
 
   furrow::ComponentRegistry registry;
@@ -127,8 +126,8 @@ TEST_P(CareerE2E, AReplayThatMissesTheGoalShowsTheFailurePanel) {
       play(c.scene, c.failFrames, script, std::to_string(c.failFrames), dataDir(tag), tag);
   ASSERT_EQ(r.status, 0) << r.err;
   const json& end = r.frames.back();
-  EXPECT_TRUE(active(end, "HUD/Canvas/Failure Panel"));
-  EXPECT_FALSE(active(end, "HUD/Canvas/Success Panel"));
+  EXPECT_TRUE(active(end, "Canvas/Failure Panel"));
+  EXPECT_FALSE(active(end, "Canvas/Success Panel"));
   EXPECT_EQ(end["timeScale"], 0.0) << "the game freezes";
 }
 
@@ -155,8 +154,8 @@ TEST(CareerRules, RunningARedLightCostsTenSecondsOnce) {
   const json &before = r.frames[0], &after = r.frames[1];
   EXPECT_EQ(fieldsOf(after, "Stop Line 1", "RedLightRule")["fines"], 0) << "crossed on green";
   EXPECT_EQ(fieldsOf(after, "Stop Line 2", "RedLightRule")["fines"], 1);
-  const double lost = fieldsOf(before, "HUD/Canvas/Timer", "CountDown")["timeLeft"].get<double>() -
-                      fieldsOf(after, "HUD/Canvas/Timer", "CountDown")["timeLeft"].get<double>();
+  const double lost = fieldsOf(before, "Canvas/Timer", "CountDown")["timeLeft"].get<double>() -
+                      fieldsOf(after, "Canvas/Timer", "CountDown")["timeLeft"].get<double>();
   EXPECT_NEAR(lost, 10 + 60 * 0.02, 0.05);
   EXPECT_TRUE(active(after, "HUD/Canvas/Fine")) << "the player is told";
 }
