@@ -47,7 +47,10 @@ void GoalGuide::lateStep() {
     arrow->setActive(goal != nullptr);
     if (goal) {
       const Vec3 to = goal->position() - at;
-      arrow->setPosition(at + Vec3(0, arrowHeight, 0));
+      Vec3 ahead = guide->forward();
+      ahead.y = 0;
+      if (glm::length(ahead) > 1e-3f) ahead = glm::normalize(ahead) * arrowAhead;
+      arrow->setPosition(at + ahead + Vec3(0, arrowHeight, 0));
       arrow->setEulerAngles(Vec3(0, std::atan2(to.x, to.z) * kDegrees, 0));
     }
   }

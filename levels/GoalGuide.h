@@ -26,6 +26,7 @@ class GoalGuide : public Component {
   std::vector<Node*> targets;       // goals in order; the first one shown is the current one
   Node* arrow = nullptr;            // floats over the player, pointing at the goal
   float arrowHeight = 4;            // metres above the player
+  float arrowAhead = 0;             // metres ahead of the player, along its heading
   UiElement* map = nullptr;         // the map's rectangle
   UiElement* playerDot = nullptr;   // child of the map: the player, turned to its heading
   UiElement* goalDot = nullptr;     // child of the map: the current goal
@@ -44,6 +45,7 @@ class GoalGuide : public Component {
     v("targets", targets);
     v("arrow", arrow, kOptional);
     v("arrowHeight", arrowHeight);
+    v("arrowAhead", arrowAhead);
     v("map", map, kOptional);
     v("playerDot", playerDot, kOptional);
     v("goalDot", goalDot, kOptional);

@@ -120,7 +120,7 @@ def hud(time, goal, two, three, hint="", counter=True):
 def guide(targets, center=(0, 0, 30), rng=60, player="Tractor/Body"):
     return [{"prefab": "goal_arrow", "name": "Goal Arrow"},
             {"name": "Guide", "components": [{
-                "type": "GoalGuide", "player": player, "targets": targets, "arrow": "Goal Arrow", "arrowHeight": 3.3,
+                "type": "GoalGuide", "player": player, "targets": targets, "arrow": "Goal Arrow", "arrowHeight": 3.4, "arrowAhead": 9,
                 "map": "HUD/Canvas/Map", "playerDot": "HUD/Canvas/Map/Player Dot",
                 "goalDot": "HUD/Canvas/Map/Goal Dot", "mapCenter": list(center), "mapRange": rng,
                 "distanceText": "HUD/Canvas/Distance"}]}]
