@@ -17,7 +17,7 @@ void TutorialSteps::start() {
   for (const TutorialStep& s : steps)
     if (s.waitFor != "keys" && s.waitFor != "engine" && s.waitFor != "moving" &&
         s.waitFor != "stopped" && s.waitFor != "look" && s.waitFor != "active" &&
-        s.waitFor != "attached")
+        s.waitFor != "attached" && s.waitFor != "steer")
       scene().log().write(node().path() + ": TutorialSteps: unknown waitFor '" + s.waitFor +
                           "'; that step is skipped");
   show();
@@ -41,6 +41,8 @@ bool TutorialSteps::stepDone(const TutorialStep& s) {
     return std::fabs(in.getAxis(Axis::MouseX)) > 0.05f ||
            std::fabs(in.getAxis(Axis::MouseY)) > 0.05f ||
            std::fabs(in.getAxis(Axis::MouseScrollWheel)) > 0.01f;
+  // Steering by any device: keys, the touch wheel or a stick all move the Horizontal axis.
+  if (s.waitFor == "steer") return std::fabs(in.getAxis(Axis::Horizontal)) > 0.2f;
   if (s.waitFor == "active") return s.node && s.node->activeInHierarchy();
   if (s.waitFor == "attached") {
     for (const Node* n = s.node ? s.node->parent() : nullptr; n; n = n->parent())

@@ -22,9 +22,10 @@ class Tractor_01;
 struct TutorialStep {
   std::string text;  // what the hint says while this step waits
   // What the step waits for: "keys" (one of `keys` goes down), "engine" (the engine runs),
-  // "moving" (faster than `value` m/s), "stopped" (slower than `value` m/s, after moving),
-  // "look" (the camera is turned or zoomed), "active" (`node` is shown), "attached" (`node`
-  // hangs under `under`, as a loader tool does once picked up).
+  // "moving" (faster than `value` m/s), "steer" (the steering is turned, by any device), "stopped"
+  // (slower than `value` m/s, after moving), "look" (the camera is turned or zoomed), "active"
+  // (`node` is shown), "attached" (`node` hangs under `under`, as a loader tool does once picked
+  // up).
   std::string waitFor = "keys";
   std::vector<Key> keys;  // for "keys"
   float value = 1;        // m/s, for "moving" and "stopped"

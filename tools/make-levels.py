@@ -200,8 +200,7 @@ def first_drive():
     steps = [
         {"text": "Start the engine: press E (or the ENGINE button)", "waitFor": "engine"},
         {"text": "Drive: hold W (or the up arrow) to roll forward", "waitFor": "moving", "value": 1.5},
-        {"text": "Steer: hold A or D to turn left or right", "waitFor": "keys",
-         "keys": ["A", "D", "LeftArrow", "RightArrow"]},
+        {"text": "Steer: hold A or D (or turn the wheel) to go left or right", "waitFor": "steer"},
         {"text": "Brake: let go of W and hold Left Shift until you stop", "waitFor": "stopped", "value": 0.5},
         {"text": "Look around: move the mouse or turn the wheel to zoom", "waitFor": "look"},
     ]
