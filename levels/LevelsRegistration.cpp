@@ -15,7 +15,6 @@
 #include "levels/LevelSelectEntry.h"
 #include "levels/MusicVolume.h"
 #include "levels/PanelEvent.h"
-#include "levels/ParkedTractor.h"
 #include "levels/QualityButtons.h"
 #include "levels/RedLightRule.h"
 #include "levels/StarRow.h"
@@ -64,7 +63,6 @@ void registerLevelsComponents(ComponentRegistry& registry) {
   registry.add<KeySound>();
   registry.add<DigSite>();
   registry.add<JobBoard>();
-  registry.add<ParkedTractor>();
 }
 
 }  // namespace furrow

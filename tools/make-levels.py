@@ -389,9 +389,6 @@ def hand_over():
             {"name": "Tools B", "children": tools((-15, 0, 30))["children"]},
             *hud(80, "Bring the trailer to the barn with tractor A, then finish the job with tractor B", 25, 40),
             switch, gate1, gate2, lesson_node, finish([6, 0, 80]),
-            {"name": "Handbrakes", "components": [
-                {"type": "ParkedTractor", "tractor": "Tractor A/Body", "body": "Tractor A/Body"},
-                {"type": "ParkedTractor", "tractor": "Tractor B/Body", "body": "Tractor B/Body"}]},
             {"name": "Barn", "position": [-8, 0, 34], "children": [
                 mesh("Walls", [0, 2, 0], [6, 4, 8], "mill_wall"), mesh("Roof", [0, 4.15, 0], [6.6, 0.3, 8.6], "mill_roof")]},
             {"name": "Sun", "rotation": [50, -30, 0],
