@@ -138,13 +138,17 @@ def farm_sounds():
             {"type": "KeySound", "keys": ["U", "J", "I", "K", "L"], "sound": "Farm Sounds/Hydraulics"}]}]}
 
 
-def common(title):
+def common(title, edge_center=(0, 0, 0)):
+    """What every level shares; the fence round the world stands 112 m from `edge_center`."""
     return [farm_sounds(), {"name": "Sun", "rotation": [50, -30, 0],
              "components": [{"type": "Light", "kind": 0, "intensity": 1.1, "shadows": 2}]},
             {"prefab": "dashboard", "name": "Dashboard"},
+            {"prefab": "touch_controls", "name": "Touch Controls"},
+            {"prefab": "world_edge", "name": "World Edge", "position": list(edge_center)},
             {"name": "Orbit Camera", "position": [0, 3, -7],
              "components": [{"type": "Camera", "fieldOfView": 60, "farClip": 600},
-                            {"type": "CameraTractor", "target_Car": "Tractor/Body", "distance": 10}]}]
+                            {"type": "CameraTractor", "target_Car": "Tractor/Body", "distance": 10},
+                            {"type": "CameraView"}]}]
 
 
 def seedlings(points, parent="Plants"):
@@ -282,7 +286,7 @@ def traffic():
                                     hint="Red light: stop before the white line. Running it costs 10 s", counter=False),
             signal("Light 1", [4.5, 0, 30.5], 0, 0), stop_line("Stop Line 1", [0, 0, 30.5], "Light 1"),
             signal("Light 2", [4.5, 0, 75.5], 0, 0), stop_line("Stop Line 2", [0, 0, 75.5], "Light 2"),
-            finish([0, 0, 115], active=True)] + guide(["Finish"], (0, 0, 60), 65) + common("")
+            finish([0, 0, 115], active=True)] + guide(["Finish"], (0, 0, 60), 65) + common("", (0, 0, 40))
 
 
 def lesson(steps, done, done_text):
@@ -366,10 +370,12 @@ def hand_over():
         "Trailer_3_Tractor_B": "Tractor B/Trailers/trailer_3"}]}
     cams = [{"name": "Camera A", "position": [0, 3, -7],
              "components": [{"type": "Camera", "fieldOfView": 60, "farClip": 600, "enabled": True},
-                            {"type": "CameraTractor", "target_Car": "Tractor A/Body", "distance": 10}]},
+                            {"type": "CameraTractor", "target_Car": "Tractor A/Body", "distance": 10},
+                            {"type": "CameraView"}]},
             {"name": "Camera B", "position": [6, 3, 27],
              "components": [{"type": "Camera", "fieldOfView": 60, "farClip": 600, "enabled": False},
-                            {"type": "CameraTractor", "target_Car": "Tractor B/Body", "distance": 10}]}]
+                            {"type": "CameraTractor", "target_Car": "Tractor B/Body", "distance": 10},
+                            {"type": "CameraView"}]}]
     gate1 = gate("Barn Gate", [0, 0, 30], components=[
         {"type": "Checkpoint", "tag": "TractorA", "next": "Field Gate", "number": 1, "total": 2,
          "counter": "HUD/Canvas/Counter"}])
