@@ -347,6 +347,7 @@ std::vector<Model> machineModels() {
 
 std::vector<Model> gameModels() {
   std::vector<Model> out = machineModels();
+  for (Model& m : implementModels()) out.push_back(std::move(m));
   for (Model& m : farmModels()) out.push_back(std::move(m));
   out.push_back(terrainModel(farmTerrain()));
   return out;

@@ -1,7 +1,7 @@
 #pragma once
-// The game's models, each built from parameters: the machines (MachineModels.cpp) and the farm
-// around them (FarmModels.cpp). Sizes are metres in the frame of the prefab node that shows the
-// model, so a model drops into its node with scale 1.
+// The game's models, each built from parameters: the machines (MachineModels.cpp), the moving
+// implements (ImplementModels.cpp) and the farm around them (FarmModels.cpp). Sizes are metres in
+// the frame of the prefab node that shows the model, so a model drops into its node with scale 1.
 
 #include <vector>
 
@@ -10,6 +10,7 @@
 namespace furrow::models {
 
 std::vector<Model> machineModels();
+std::vector<Model> implementModels();
 std::vector<Model> farmModels();
 std::vector<Model> gameModels();  // both, in a fixed order
 
