@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsndfile1-dev
   libcurl4-openssl-dev libcpp-httplib-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
-  libtinygltf-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  libtinygltf-dev fonts-dejavu-core fonts-open-sans libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 xvfb xauth libpng-dev libjpeg62-turbo-dev
 )
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-16 libclang-rt-16-dev)

@@ -10,7 +10,9 @@ namespace furrow {
 
 namespace {
 
-constexpr int kFirst = 32, kLast = 383, kAtlasSize = 1024;
+constexpr int kFirst = 32, kLast = 383, kAtlasSize = 2048;
+constexpr int kMipLevels = 4;  // down to a sixteenth: the 6 px small print of 80 px glyphs
+constexpr int kPadding = 1 << kMipLevels;  // texels between glyphs, one at the last level
 
 }  // namespace
 
@@ -30,7 +32,9 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   std::vector<unsigned char> pixels(kAtlasSize * kAtlasSize);
   std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
   stbtt_pack_context pack;
-  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
+  // Glyphs lie apart by the padding so the mipmaps that keep small text crisp on a phone do not
+  // bleed one glyph into the next down to the last level used.
+  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, kPadding, nullptr);
   stbtt_PackSetOversampling(&pack, 2, 2);
   stbtt_PackFontRange(&pack, file.data(), 0, kBakedSize, kFirst, kLast - kFirst + 1, packed.data());
   stbtt_PackEnd(&pack);
@@ -51,7 +55,12 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
                pixels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // Text is drawn at a fraction of the baked size on small screens (a 14 px label is a sixth of
+  // the 2x oversampled glyph): without mipmaps a minified glyph samples a few texels of its
+  // 80 px image and breaks up into grainy strokes.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

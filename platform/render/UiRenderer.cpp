@@ -20,7 +20,11 @@ namespace furrow {
 namespace {
 
 constexpr size_t kMaxQuads = 8192;
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The game's own face, bold so labels read at phone size, then the fallbacks any Debian machine
+// with fonts-dejavu-core has.
+constexpr const char* kDefaultFonts[] = {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf",
+                                         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 
 Vec2 turn(Vec2 p, Vec2 about, float c, float s) {
   Vec2 d = p - about;
@@ -64,17 +68,26 @@ bool UiRenderer::build(std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
   glBindVertexArray(0);
-  return font("") != nullptr || (error = "font " + std::string(kDefaultFont) + ": missing", false);
+  return font("") != nullptr ||
+         (error = "font " + std::string(kDefaultFonts[0]) + " and its fallbacks: missing", false);
 }
 
 FontAtlas* UiRenderer::font(const std::string& name) {
   auto it = fonts_.find(name);
   if (it != fonts_.end()) return it->second ? it->second.get() : font("");
   auto atlas = std::make_unique<FontAtlas>();
-  std::string error = "font '" + name + "': a name under assets/fonts, without '..'";
-  const std::string path = name.empty() ? kDefaultFont : assetsDir_ + "/fonts/" + name + ".ttf";
-  if ((!name.empty() && !Assets::isSafeName(name)) || !atlas->load(path, error)) {
-    log_(error + "; using DejaVu Sans");
+  if (name.empty()) {
+    std::string error;
+    bool loaded = false;
+    for (const char* path : kDefaultFonts) {
+      if ((loaded = atlas->load(path, error))) break;
+      log_(error + "; trying the next default font");
+    }
+    if (!loaded) atlas.reset();
+  } else if (std::string error = "font '" + name + "': a name under assets/fonts, without '..'";
+             !Assets::isSafeName(name) ||
+             !atlas->load(assetsDir_ + "/fonts/" + name + ".ttf", error)) {
+    log_(error + "; using the default font");
     atlas.reset();
   }
   FontAtlas* result = atlas.get();
