@@ -7,7 +7,7 @@ namespace furrow {
 struct RenderQuality {
   int shadowSize = 1024;  // texels per side of the sun's shadow map; 0 = no shadows
   int msaaSamples = 2;    // 0 = no anti-aliasing
-  float farScale = 1;     // multiplies every camera's far clip
+  float farScale = 1;     // multiplies every camera's far clip; the fog thickens by its inverse
 
   static RenderQuality forLevel(int level) {
     if (level <= 0) return {0, 0, 0.5f};

@@ -210,7 +210,10 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  setFrameUniforms(viewProjection, node.position(), scene);
+  // A quality that sees less far thickens the fog by as much, so the world still fades out
+  // before the far clip cuts it off.
+  const float fogDensity = scene.settings().fogDensity / std::max(quality.farScale, 0.1f);
+  setFrameUniforms(viewProjection, node.position(), scene, fogDensity);
   const int shadowMode = shadowsDrawn_ ? std::clamp(sun_.shadows, 1, 2) : 0;
   drawList(opaque_, shadowMode);
   glEnable(GL_BLEND);
@@ -218,7 +221,7 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   glDepthMask(GL_FALSE);
   drawList(transparent_, shadowMode);
   const SceneSettings& settings = scene.settings();
-  particles_.draw(scene, viewProjection, node, rgb(settings.fogColor), settings.fogDensity);
+  particles_.draw(scene, viewProjection, node, rgb(settings.fogColor), fogDensity);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -239,7 +242,8 @@ void SceneRenderer::drawSky(const Mat4& viewProjection, Scene& scene) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void SceneRenderer::setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene) {
+void SceneRenderer::setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene,
+                                     float fogDensity) {
   const SceneSettings& s = scene.settings();
   lit_.use();
   glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -251,7 +255,7 @@ void SceneRenderer::setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene
   glUniform3fv(u_.skyColor, 1, &s.skyColor[0]);
   glUniform3fv(u_.cameraPosition, 1, &eye[0]);
   glUniform3fv(u_.fogColor, 1, &s.fogColor[0]);
-  glUniform1f(u_.fogDensity, s.fogDensity);
+  glUniform1f(u_.fogDensity, fogDensity);
   glUniform1i(u_.pointCount, pointCount_);
   glUniform3fv(u_.pointPosition, shaders::kMaxPointLights, &pointPosition_[0][0]);
   glUniform3fv(u_.pointColor, shaders::kMaxPointLights, &pointColor_[0][0]);

@@ -64,7 +64,8 @@ class SceneRenderer {
             const Material* m, bool unlit, Vec3 eye);
   void drawShadows(Vec3 eye, Vec3 forward, const RenderQuality& quality);
   void drawSky(const Mat4& viewProjection, Scene& scene);
-  void setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene);
+  // `fogDensity`: the scene's fog as this quality draws it (per metre).
+  void setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene, float fogDensity);
   void drawList(const std::vector<Draw>& list, int shadowMode);
 
   GlFlavour flavour_;
