@@ -1,7 +1,8 @@
 // The implements that move: the backhoe, the front shovel, the crane of the multi-function
 // trailer, the flat bed and the hydraulic rams they all share. Each model is built in the frame
 // of the pivot node that carries it, so it turns about the pin it is drawn round. Slot 0 is the
-// paint, slot 1 bright steel (pins, rods, wear parts), slot 2 dark steel (teeth, pads, hoses).
+// paint and slot 1 bright steel (pins, rods, teeth, pads, pipes); the valve bank is dark. Two
+// slots at most, as each slot of a moving part is a draw call of its own on a phone.
 
 #include <cmath>
 
@@ -37,8 +38,8 @@ void pinZ(Mesh& m, Vec3 c, float radius, float length) {
 
 // The rams are drawn like the engine's unit cylinder (radius 0.5, y from -1 to 1), so a ram's
 // node keeps the scale that sets its bore and stroke. The barrel's base eye sits at y = -1, its
-// gland at y = 1; the rod is thinner, chromed, with its eye at y = -1. The barrel's slot 0 is
-// the paint, slot 1 its oil line; the rod has the one steel slot.
+// gland at y = 1; the rod is thinner, chromed, with its eye at y = -1. One slot each (paint,
+// steel): an implement carries a dozen rams, and every slot is a draw call.
 Mesh ramBarrel() {
   Mesh m;
   m.useSlot(0);
@@ -54,8 +55,6 @@ Mesh ramBarrel() {
            {0.3f, 1.0f},
            {0, 1.0f}},
           14);
-  m.useSlot(1);  // the oil line along its side
-  m.cylinder(at({0.42f, 0, 0.3f}), 0.1f, 1.6f, 6);
   return m;
 }
 
@@ -101,14 +100,13 @@ Mesh backhoeFrame() {
 // The valve bank the operator works the backhoe from: a block with six levers.
 Mesh backhoeValves() {
   Mesh m;
-  m.useSlot(2);
+  m.useSlot(0);
   m.box(at({0, 0, 0}), {0.34f, 0.16f, 0.22f}, 0.02f);
   m.useSlot(1);
   for (int i = 0; i < 6; ++i) {
     const float x = -0.125f + 0.05f * static_cast<float>(i);
     m.cylinder(at({x, 0.2f, -0.03f}, kX, -12), 0.008f, 0.26f, 6);
   }
-  m.useSlot(0);
   for (int i = 0; i < 6; ++i)
     m.cylinder(at({-0.125f + 0.05f * static_cast<float>(i), 0.33f, -0.06f}), 0.02f, 0.04f, 8);
   return m;
@@ -128,7 +126,6 @@ Mesh backhoePaw(float s) {
   pinZ(m, {0, 0, 0}, 0.05f, 0.34f);
   pinZ(m, {s * 0.2f, -0.2f, 0}, 0.025f, 0.14f);
   m.box(at(foot), {0.42f, 0.05f, 0.42f}, 0.01f);
-  m.useSlot(2);
   for (float z : {-0.15f, 0.0f, 0.15f}) m.box(at(foot + Vec3(0, -0.04f, z)), {0.42f, 0.04f, 0.03f});
   return m;
 }
@@ -174,7 +171,7 @@ Mesh backhoeBoom() {
   pinX(m, tip, 0.045f, 0.28f);
   pinX(m, {0, 0.5f, -0.6f}, 0.025f, 0.16f);
   pinX(m, {0, 1.0f, -1.0f}, 0.025f, 0.14f);
-  m.useSlot(2);  // hoses along the boom's top
+  // the steel pipes along the boom's top
   for (float x : {-0.04f, 0.04f}) {
     beam(m, {x, 0.2f, 0.02f}, knee + Vec3(x, 0.15f, 0), {0.025f, 0.025f});
     beam(m, knee + Vec3(x, 0.15f, 0), tip + Vec3(x, 0.13f, 0.05f), {0.025f, 0.025f});
@@ -215,7 +212,7 @@ Mesh clamHalf(float s) {
   for (float z : {-0.25f, 0.25f}) m.prism(at({0, 0, z}), plate, 0.03f);
   m.box(at({s * 0.21f, 0.02f, 0}), {0.42f, 0.04f, 0.5f}, 0.01f);
   if (s < 0) m.box(at({-0.1f, 0.06f, 0.1f}), {0.08f, 0.06f, 0.07f});  // the ram's lug
-  m.useSlot(2);
+  m.useSlot(1);
   m.box(at({s * 0.03f, -0.395f, 0}), {0.07f, 0.03f, 0.52f});
   for (int i = 0; i < 4; ++i)
     m.box(at({-s * 0.02f, -0.405f, -0.18f + 0.12f * static_cast<float>(i)}), {0.09f, 0.025f, 0.05f},
@@ -255,7 +252,7 @@ Mesh shovelBlade() {
             {{0.1f, 0.72f}, {-0.8f, 0.02f}, {-0.1f, -0.02f}, {0.13f, 0.6f}}, 0.04f);
   for (float x : {-0.45f, 0.45f}) m.box(at({x, 0.35f, 0.08f}), {0.1f, 0.6f, 0.06f}, 0.01f);
   m.box(at({0, 0.65f, 0.05f}), {0.1f, 0.1f, 0.1f});
-  m.useSlot(2);
+  m.useSlot(1);
   m.box(at({0, -0.01f, 0.82f}), {1.82f, 0.05f, 0.06f});
   for (int i = 0; i < 8; ++i)
     m.box(at({-0.79f + 0.2257f * static_cast<float>(i), -0.01f, 0.9f}), {0.07f, 0.04f, 0.14f},
@@ -280,7 +277,7 @@ Mesh craneBase() {
           18);
   m.box(at({0, -0.15f, 0}), {2.1f, 0.22f, 0.22f}, 0.02f);
   for (float s : {-1.0f, 1.0f}) m.box(at({s * 1.02f, -0.15f, 0}), {0.06f, 0.26f, 0.26f});
-  m.useSlot(2);
+  m.useSlot(1);
   m.cylinder(at({0, 0.31f, 0}), 0.28f, 0.03f, 18);
   return m;
 }
@@ -295,7 +292,7 @@ Mesh craneTurret() {
   m.useSlot(1);
   m.cylinder(at({0, 0.0f, 0}), 0.3f, 0.04f, 18);
   pinX(m, {0, 0.3f, 0}, 0.04f, 0.34f);
-  m.useSlot(2);  // the control valves on the turret's front
+  // the control valves on the turret's front
   m.box(at({0.2f, 0.12f, 0.33f}), {0.14f, 0.14f, 0.08f}, 0.01f);
   return m;
 }
@@ -357,7 +354,7 @@ Mesh craneTool() {
 // The rotator: a round motor housing and the yoke that carries the two claws' pins.
 Mesh craneRotator() {
   Mesh m;
-  m.useSlot(2);
+  m.useSlot(1);
   m.cylinder(at({0, 0.02f, 0}), 0.09f, 0.08f, 14);
   m.useSlot(0);
   m.box(at({0, -0.03f, 0}), {0.32f, 0.05f, 0.12f}, 0.01f);
@@ -376,9 +373,8 @@ Mesh craneClaw(float s) {
   m.useSlot(0);
   beam(m, p0, p1, {0.06f, 0.07f});
   beam(m, p1, p2, {0.06f, 0.07f});
-  m.useSlot(2);
-  beam(m, p2, p3, {0.06f, 0.05f});
   m.useSlot(1);
+  beam(m, p2, p3, {0.06f, 0.05f});
   pinX(m, p0, 0.045f, 0.07f);
   return m;
 }
@@ -391,8 +387,6 @@ Mesh cranePaw(float s) {
   beam(m, {s * 0.08f, 0, 0}, {-s * 0.95f, 0, 0}, {0.15f, 0.15f}, 0.01f);
   m.box(at({0, 0.04f, 0}), {0.2f, 0.36f, 0.2f}, 0.02f);
   m.box(at({0, 0.27f, 0}), {0.12f, 0.1f, 0.12f});
-  m.useSlot(2);
-  m.box(at({s * 0.101f, 0.04f, 0}), {0.003f, 0.2f, 0.14f});  // the warning stripe plate
   return m;
 }
 
@@ -403,7 +397,6 @@ Mesh craneLeg() {
   m.box(at({0, -0.15f, 0}), {0.13f, 0.6f, 0.13f}, 0.01f);
   m.useSlot(0);
   m.cylinder(at({0, -0.43f, 0}), 0.06f, 0.05f, 10);
-  m.useSlot(2);
   m.box(at({0, -0.47f, 0}), {0.34f, 0.05f, 0.34f}, 0.01f);
   return m;
 }
@@ -416,7 +409,7 @@ Mesh flatBed() {
   m.useSlot(0);  // the boards
   for (int i = 0; i < 9; ++i) {
     const float x = -width * 0.5f + 0.1f + 0.2f * static_cast<float>(i);
-    m.box(at({x, 0.02f, 0}), {0.19f, 0.06f, length}, 0.01f);
+    m.box(at({x, 0.02f, 0}), {0.19f, 0.06f, length});
   }
   for (float s : {-1.0f, 1.0f})
     for (float y : {0.14f, 0.3f, 0.46f})
@@ -441,31 +434,31 @@ Mesh flatBed() {
 
 std::vector<Model> implementModels() {
   std::vector<Model> out;
-  out.push_back(single("ram_barrel.glb", {paint, dark}, "Barrel", ramBarrel()));
+  out.push_back(single("ram_barrel.glb", {paint}, "Barrel", ramBarrel()));
   out.push_back(single("ram_rod.glb", {steel}, "Rod", ramRod()));
   out.push_back(single("backhoe_frame.glb", {paint, steel}, "Frame", backhoeFrame()));
-  out.push_back(single("backhoe_valves.glb", {paint, steel, dark}, "Valves", backhoeValves()));
-  out.push_back(single("backhoe_paw_l.glb", {paint, steel, dark}, "Paw FL", backhoePaw(-1)));
-  out.push_back(single("backhoe_paw_r.glb", {paint, steel, dark}, "Paw FR", backhoePaw(1)));
+  out.push_back(single("backhoe_valves.glb", {dark, steel}, "Valves", backhoeValves()));
+  out.push_back(single("backhoe_paw_l.glb", {paint, steel}, "Paw FL", backhoePaw(-1)));
+  out.push_back(single("backhoe_paw_r.glb", {paint, steel}, "Paw FR", backhoePaw(1)));
   out.push_back(single("backhoe_swivel.glb", {paint, steel}, "Swivel", backhoeSwivel()));
-  out.push_back(single("backhoe_boom.glb", {paint, steel, dark}, "Boom", backhoeBoom()));
+  out.push_back(single("backhoe_boom.glb", {paint, steel}, "Boom", backhoeBoom()));
   out.push_back(single("backhoe_stick.glb", {paint, steel}, "Stick", backhoeStick()));
-  out.push_back(single("backhoe_bucket_l.glb", {paint, steel, dark}, "Bucket L", clamHalf(-1)));
-  out.push_back(single("backhoe_bucket_r.glb", {paint, steel, dark}, "Bucket R", clamHalf(1)));
+  out.push_back(single("backhoe_bucket_l.glb", {paint, steel}, "Bucket L", clamHalf(-1)));
+  out.push_back(single("backhoe_bucket_r.glb", {paint, steel}, "Bucket R", clamHalf(1)));
   out.push_back(single("shovel_frame.glb", {paint, steel}, "Frame", shovelFrame()));
-  out.push_back(single("shovel_blade.glb", {paint, steel, dark}, "Blade", shovelBlade()));
-  out.push_back(single("crane_base.glb", {paint, steel, dark}, "Pedestal", craneBase()));
-  out.push_back(single("crane_turret.glb", {paint, steel, dark}, "Turret", craneTurret()));
+  out.push_back(single("shovel_blade.glb", {paint, steel}, "Blade", shovelBlade()));
+  out.push_back(single("crane_base.glb", {paint, steel}, "Pedestal", craneBase()));
+  out.push_back(single("crane_turret.glb", {paint, steel}, "Turret", craneTurret()));
   out.push_back(single("crane_boom.glb", {paint, steel}, "Boom", craneBoom()));
   out.push_back(single("crane_arm.glb", {paint, steel}, "Arm", craneArm()));
   out.push_back(single("crane_telescope.glb", {paint, steel}, "Telescope", craneTelescope()));
   out.push_back(single("crane_tool.glb", {paint}, "Tool", craneTool()));
-  out.push_back(single("crane_rotator.glb", {paint, steel, dark}, "Rotator", craneRotator()));
-  out.push_back(single("crane_claw_l.glb", {paint, steel, dark}, "Claw L", craneClaw(-1)));
-  out.push_back(single("crane_claw_r.glb", {paint, steel, dark}, "Claw R", craneClaw(1)));
-  out.push_back(single("crane_paw_l.glb", {paint, steel, dark}, "Paw L", cranePaw(-1)));
-  out.push_back(single("crane_paw_r.glb", {paint, steel, dark}, "Paw R", cranePaw(1)));
-  out.push_back(single("crane_leg.glb", {paint, steel, dark}, "Leg", craneLeg()));
+  out.push_back(single("crane_rotator.glb", {paint, steel}, "Rotator", craneRotator()));
+  out.push_back(single("crane_claw_l.glb", {paint, steel}, "Claw L", craneClaw(-1)));
+  out.push_back(single("crane_claw_r.glb", {paint, steel}, "Claw R", craneClaw(1)));
+  out.push_back(single("crane_paw_l.glb", {paint}, "Paw L", cranePaw(-1)));
+  out.push_back(single("crane_paw_r.glb", {paint}, "Paw R", cranePaw(1)));
+  out.push_back(single("crane_leg.glb", {paint, steel}, "Leg", craneLeg()));
   out.push_back(single("flat_bed.glb", {wood, dark}, "Bed", flatBed()));
   return out;
 }
