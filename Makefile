@@ -2,8 +2,10 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
+# WERROR=ON turns warnings into errors (CI builds with it).
+WERROR ?= OFF
 
-.PHONY: play test deps build bench asan fuzz fuzz-build soak clean format icons models
+.PHONY: play test deps build bench asan golden fuzz fuzz-build soak clean format icons models
 
 play: build
 	./tools/play.sh $(BUILD)
@@ -15,7 +17,7 @@ deps:
 	./tools/install-deps.sh
 
 build: deps
-	cmake --preset $(PRESET) > /dev/null
+	cmake --preset $(PRESET) -DFURROW_WERROR=$(WERROR) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 bench: build
@@ -54,6 +56,10 @@ fuzz-build:
 SOAK_SECONDS ?= 600
 soak: build
 	$(BUILD)/tools/soak/furrow-soak --seconds $(SOAK_SECONDS)
+
+# Rewrites the stored yard-drive dump after a deliberate change of the game's behaviour.
+golden: build
+	cmake --build $(BUILD) --target rewrite-golden
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -2,6 +2,12 @@
 function(furrow_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wno-missing-field-initializers)
+  # GCC 12 reports -Wrestrict inside libstdc++'s std::string when it inlines short string
+  # concatenations at -O2 (GCC bug 105329); the warning is false there and fixed in GCC 13.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(FURROW_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

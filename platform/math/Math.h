@@ -19,9 +19,10 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 
-inline Vec3 kUp{0, 1, 0};
-inline Vec3 kForward{0, 0, 1};
-inline Vec3 kRight{1, 0, 0};
+// The three axes of a node at rest: up (+y), forward (+z) and right (+x).
+inline constexpr Vec3 kUp{0, 1, 0};
+inline constexpr Vec3 kForward{0, 0, 1};
+inline constexpr Vec3 kRight{1, 0, 0};
 
 inline Quat identityQuat() {
   return Quat(1, 0, 0, 0);

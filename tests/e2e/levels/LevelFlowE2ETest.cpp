@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelMission,
                          testing::Values(MissionDrive{"level1", "", 420},
                                          MissionDrive{"level2", "D", 560},
                                          MissionDrive{"level3", "A", 560}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& instance) { return std::string(instance.param.scene); });
 
 // Each shipped level won from start to finish by a played-back player (data/levelN-win.txt:
 // engine on, throttle, steering in bursts, brakes before the hard turns): the gate, the seedlings

@@ -60,6 +60,25 @@ TEST_F(VehicleTest, BrakedOnATenPercentSlopeItHolds) {
   EXPECT_TRUE(r.allGrounded());
 }
 
+// A tractor that has come to a stand stays held when its brake is let go on a gentle slope (its
+// tyres hold up to a small share of their load), but not on a steep one (below).
+// Disabled: it rolls away. A braked standing rear wheel never counts as standing, because the
+// velocity the solver judges it by is taken before the solve and still holds the step's gravity;
+// judging it on the solved velocity holds the tractor here but changes how the yard's loader
+// drive creeps into the bucket, so it waits for a change of the drive's behaviour of its own.
+TEST_F(VehicleTest, DISABLED_HeldAndUnbrakedOnAOnePercentSlopeItStays) {
+  Rig r = standingTractor(1, 3000);
+  simulate(3.0f, [&] { r.drive(0, 3000, 0); });
+  const Vec3 place = r.root->position();
+  float worst = 0;
+  simulate(30.0f, [&] {
+    r.drive(0, 0, 0);
+    worst = std::max(worst, glm::distance(r.root->position(), place));
+  });
+  EXPECT_LT(worst, 0.01f);
+  EXPECT_NEAR(r.rear[0]->rpm(), 0, 1e-3f);
+}
+
 TEST_F(VehicleTest, UnbrakedOnASlopeItRollsDownhill) {
   Rig r = standingTractor(10, 0);
   simulate(3.0f, [&] { r.drive(0, 0, 0); });
@@ -117,6 +136,27 @@ TEST_F(VehicleTest, PositiveSteerTurnsRight) {
   const Vec3 axle = q * kRight;  // spin turns about the axle, so the axle shows the steer alone
   EXPECT_NEAR(glm::dot(axle, r.root->right()), std::cos(20 * kDegToRad), 1e-3f);
   EXPECT_GT(glm::cross(r.root->right(), axle).y, 0) << "the front wheel points further right";
+}
+
+// The reported sideways slip has the sign of the side speed: right positive.
+TEST_F(VehicleTest, SidewaysSlipIsPositiveWhenSlidingRight) {
+  struct Case {
+    float sideSpeed;  // m/s along the tractor's right
+    float sign;
+  };
+  for (const Case& c : {Case{2, 1}, Case{-2, -1}}) {
+    SCOPED_TRACE(c.sideSpeed);
+    engine.resetScene();
+    Rig r = standingTractor(0, 0);
+    r.body->setVelocity(r.root->right() * c.sideSpeed);
+    simulate(0.02f, [&] { r.drive(0, 0, 0); });
+    for (auto* list : {&r.front, &r.rear})
+      for (WheelCollider* w : *list) {
+        WheelHit hit;
+        ASSERT_TRUE(w->getGroundHit(hit));
+        EXPECT_GT(hit.sidewaysSlip * c.sign, 0.1f);
+      }
+  }
 }
 
 TEST_F(VehicleTest, HitchedTrailerFollowsThroughATurnAndStaysCoupled) {

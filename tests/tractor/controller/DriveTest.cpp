@@ -2,6 +2,8 @@
 // physics step, the visible wheels and the Lable switch.
 
 #include "TractorRig.h"
+#include "view/SpeedTractor.h"
+#include "view/SpeedTractorB.h"
 
 using namespace furrow;
 
@@ -110,6 +112,26 @@ TEST_F(DriveTest, LableRidesKinematicWhileMovingIsHandedBackWhenCreepingAndKeptA
     run(1);
     EXPECT_EQ(t->Lable->isKinematic, c.kinematicAfter);
   }
+}
+
+// Each dashboard's needle reads the body's speed on its own scale: 0 to 29 on A's dial (from
+// 67.7 to -23.3 degrees), 0 to 18 on B's (from -64.32 to 40.7 degrees).
+TEST_F(DriveTest, BothGaugesShowTheBodySpeedOnTheirOwnScales) {
+  Node& needleA = child("Speed Needle A", nullptr);
+  Node& needleB = child("Speed Needle B", nullptr);
+  needleA.addComponent<SpeedTractor>();
+  needleB.addComponent<SpeedTractorB>();
+  run(1);  // the gauges register in their start step
+  rig.body->setVelocity(body->forward() * 9.0f);
+  run(1);
+  const float v = glm::length(rig.body->velocity());
+  ASSERT_NEAR(v, 9.0f, 0.2f);
+  auto angle = [](const Node& n) {
+    const float z = n.eulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  EXPECT_NEAR(angle(needleA), 67.7f + v / 29 * (-23.3f - 67.7f), 0.01f);
+  EXPECT_NEAR(angle(needleB), -64.32f + v / 18 * (40.7f + 64.32f), 0.01f);
 }
 
 TEST_F(DriveTest, NoFrontWheelsMeansNoSteeringAndNothingElseBreaks) {
