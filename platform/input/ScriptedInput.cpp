@@ -1,6 +1,7 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -325,6 +326,13 @@ void ScriptedInput::poll(uint64_t frame, InputEvents& out) {
   for (; next_ < script_.events.size() && script_.events[next_].frame <= frame; ++next_)
     apply(script_.events[next_], out);
   if (padConnected_) padMapping_.update(pad_, out);
+}
+
+void ScriptedInput::add(ScriptEvent e) {
+  assert((next_ == 0 || e.frame > script_.events[next_ - 1].frame) && "frame already played");
+  auto at = std::upper_bound(script_.events.begin(), script_.events.end(), e.frame,
+                             [](uint64_t f, const ScriptEvent& x) { return f < x.frame; });
+  script_.events.insert(at, std::move(e));
 }
 
 void ScriptedInput::apply(const ScriptEvent& e, InputEvents& out) {

@@ -96,6 +96,8 @@ class ScriptedInput : public InputBackend {
   // Who carries out the touch events (the pointer gestures of the on-screen UI); without one
   // they are dropped.
   void onTouch(std::function<void(const ScriptEvent&, InputEvents&)> f) { touch_ = std::move(f); }
+  // Adds an event for a frame not yet played, after the events already there for that frame.
+  void add(ScriptEvent e);
   // The press, release and call events of `frame`, in script order.
   std::vector<const ScriptEvent*> nodeEventsOf(uint64_t frame) const;
   // The frame time (s) to run `frame` with: the last `dt` event at or before it, else `base`.

@@ -53,7 +53,7 @@ struct GearRig {
 // the body, so only the running gear places the wheel nodes.
 class WheelPlacement : public ImplementsTest {
  protected:
-  WheelPlacement() { engine->time().setFixedDeltaTime(1000); }
+  WheelPlacement() { engine.time().setFixedDeltaTime(1000); }
   static void setRpm(WheelCollider& w, float rpm) { w.solverState().spin = rpm * 2 * kPi / 60; }
   GearRig rig{scene()};
 };
@@ -71,7 +71,7 @@ TEST_F(WheelPlacement, WheelsRestOnTheGroundOrHangAndScaleWithTheTrailer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "k " << c.k << ", collider at " << c.localY);
-    engine->resetScene();
+    engine.resetScene();
     GearRig r(scene());
     r.trailer.setLocalScale(Vec3(1, c.k, 1));
     r.addWheel(Vec3(1, c.localY, 0));
@@ -128,7 +128,7 @@ TEST_F(WheelPlacement, CollidersWithoutAWheelNodeStillSpinAndAreLogged) {
   run(2);
   ASSERT_EQ(rig.gear.gear.rotationValues.size(), 2u);
   EXPECT_NEAR(rig.gear.gear.rotationValues[1], 12, 1e-3f);
-  EXPECT_TRUE(engine->log().contains(
+  EXPECT_TRUE(engine.log().contains(
       "TrailerNull 'Trailer': 2 wheel colliders but only 1 wheel nodes; the others are not shown"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(TrailerPhysics, TheBrakeKeySetsTheDragAndAReleaseClearsIt) {
   // A release in a frame without a physics step is missed: the drag stays on...
   holdFor({Key::LeftShift}, 1);
   keys.hold({});
-  engine->runFrame(0.005f);
+  engine.runFrame(0.005f);
   holdFor({}, 3);
   EXPECT_FLOAT_EQ(rig.body.drag, 5);
   // ...until the key is pressed and released again where the physics sees it.

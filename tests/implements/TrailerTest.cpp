@@ -121,7 +121,7 @@ TEST_F(TippingTrailer, TheLidKeyAlternatesAndTheLidGlidesToItsTarget) {
   EXPECT_TRUE(sameRotation(trailer.lidTarget(), opened(0)));
   pressLid();
   EXPECT_TRUE(sameRotation(trailer.lidTarget(), opened(1)));
-  engine->runFrame(0.5f);  // a third of a second or more lands the lid on its target
+  engine.runFrame(0.5f);  // a third of a second or more lands the lid on its target
   EXPECT_TRUE(sameRotation(lid.localRotation(), opened(1)));
 }
 

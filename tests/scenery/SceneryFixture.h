@@ -1,40 +1,20 @@
 #pragma once
-// A real engine with an empty scene and an input backend the test fills frame by frame.
+// The shared scene fixture for the scenery: the shipped assets, a chosen random seed, frames of
+// whatever length a test runs, and input queued for the next frame.
 
-#include <gtest/gtest.h>
-
-#include "platform/loop/Engine.h"
-#include "platform/scene/Registry.h"
+#include "tests/support/SceneFixture.h"
 
 namespace furrow::testing {
 
-// Hands the engine whatever the test queued, once, on the next frame.
-class QueuedInput : public InputBackend {
- public:
-  InputEvents next;
-  void poll(uint64_t, InputEvents& out) override {
-    out = next;
-    next.clear();
-  }
-  void key(Key k, bool down) { next.keys.push_back({k, down}); }
-  void mouseButton(int b, bool down) { next.mouseButtons.push_back({b, down}); }
-  void axis(Axis a, std::optional<float> v) { next.axes.push_back({a, v}); }
-};
-
-class SceneryTest : public ::testing::Test {
+class SceneryTest : public test::SceneFixture {
  protected:
-  explicit SceneryTest(uint64_t seed = 1) : engine(registry, EngineConfig{"assets", seed, true}) {
-    engine.input().setBackend(&input);
-  }
+  explicit SceneryTest(uint64_t seed = 1)
+      : SceneFixture(0.02f, EngineConfig{"assets", seed, true}) {}
 
-  Scene& scene() { return engine.scene(); }
-  void run(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) engine.runFrame(dt);
+  using SceneFixture::run;
+  void run(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) engine.runFrame(frameTime);
   }
-
-  ComponentRegistry registry;
-  Engine engine;
-  QueuedInput input;
 };
 
 }  // namespace furrow::testing

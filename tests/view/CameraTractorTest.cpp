@@ -15,11 +15,11 @@ class Orbit : public ViewTest {
   }
   // Pointer motion for the next frame, in axis units (10 pixels make 1).
   void drag(float mouseX, float mouseY) {
-    input.once.pointerDelta = Vec2(mouseX, mouseY) * 10.0f;
+    input.move(Vec2(mouseX, mouseY) * 10.0f);
     run();
   }
   void scroll(float notches) {
-    input.once.scroll = notches;
+    input.scroll(notches);
     run();
   }
   // Where the camera belongs for a yaw, pitch and distance.
@@ -105,8 +105,8 @@ TEST_F(Orbit, WithoutATargetTheCameraStaysButZoomAndFreezeStillWork) {
   camera.target_Car = nullptr;
   cameraNode.setPosition({7, 8, 9});
   input.hold({Key::RightShift});
-  input.once.scroll = 1;
-  input.once.pointerDelta = {50, 50};
+  input.scroll(1);
+  input.move({50, 50});
   run();
   EXPECT_TRUE(near(cameraNode.position(), {7, 8, 9}));
   EXPECT_FLOAT_EQ(camera.distance, 5);

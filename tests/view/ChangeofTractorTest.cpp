@@ -88,9 +88,9 @@ class Switching : public ViewTest {
   }
   // Frames are run until `seen` holds; the game time it took, or -1 after three seconds.
   double timeUntil(const std::function<bool()>& seen) {
-    const double from = engine->time().time();
+    const double from = engine.time().time();
     for (int i = 0; i < 30 && !seen(); ++i) run();
-    return seen() ? engine->time().time() - from : -1;
+    return seen() ? engine.time().time() - from : -1;
   }
   void expectImplementsOn(const TractorSet& t, bool on) {
     for (Component* c : t.implements) EXPECT_EQ(c->enabled(), on) << c->node().name();

@@ -70,7 +70,7 @@ TEST_F(Gauges, ADestroyedGaugeUnregistersAndLaterCallsDoNothing) {
   EXPECT_NE(SpeedTractorB::registered(), nullptr);
   SpeedTractor::ShowSpeed(10, 0, 29);  // nothing to turn, and no crash
 
-  engine->resetScene();  // B's gauge goes with its scene
+  engine.resetScene();  // B's gauge goes with its scene
   EXPECT_EQ(SpeedTractorB::registered(), nullptr);
   SpeedTractorB::ShowSpeedB(10, 0, 18);
 }

@@ -47,7 +47,7 @@ class Paint : public ViewTest {
     return out;
   }
   bool logged(const std::string& part) {
-    for (const Log::Line& l : engine->log().lines())
+    for (const Log::Line& l : engine.log().lines())
       if (l.text.find(part) != std::string::npos) return true;
     return false;
   }

@@ -26,7 +26,7 @@ class Yard : public ViewTest {
     registerImplementsComponents(registry);
   }
   std::vector<LoadError> load(const std::string& file) {
-    return engine->loadSceneNow(std::string(FURROW_SOURCE_DIR) + "/tests/view/data/" + file);
+    return engine.loadSceneNow(std::string(FURROW_SOURCE_DIR) + "/tests/view/data/" + file);
   }
   Node& at(const std::string& path) {
     Node* n = scene().findPath(path);

@@ -1,6 +1,6 @@
 #pragma once
 // Test fixture for the frame loop, timed sequences and the scene graph: one headless engine,
-// driven frame by frame with a fixed frame time, a scripted input backend, and a recording
+// driven frame by frame (the shared scene fixture with its scripted input), and a recording
 // component that writes every call it gets into one event list ("A.frame@3": component A's
 // frame step in frame 3), so a test states the expected order as a plain list.
 
@@ -13,24 +13,11 @@
 
 #include "platform/loop/Engine.h"
 #include "platform/scene/Registry.h"
+#include "tests/support/SceneFixture.h"
 
 namespace furrow::test {
 
 using Events = std::vector<std::string>;
-
-// Input by frame number, as a replay script gives it.
-class FrameScript : public InputBackend {
- public:
-  void poll(uint64_t frame, InputEvents& out) override {
-    auto it = frames_.find(frame);
-    if (it != frames_.end()) out = it->second;
-  }
-  InputEvents& at(uint64_t frame) { return frames_[frame]; }
-  void key(uint64_t frame, Key k, bool down) { at(frame).keys.push_back({k, down}); }
-
- private:
-  std::map<uint64_t, InputEvents> frames_;
-};
 
 // Writes every call into the shared event list. The hooks let a test act from inside a phase.
 class Recorder : public Component {
@@ -92,20 +79,14 @@ class RecordingSystem : public SceneSystem {
   Scene* scene_;
 };
 
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public SceneFixture {
  protected:
-  EngineFixture() { engine.input().setBackend(&input); }
-
-  Scene& scene() { return engine.scene(); }
   Time& time() { return engine.time(); }
-  Node& node(const std::string& name, Node* parent = nullptr) {
-    return scene().createNode(name, parent);
-  }
   Recorder& recorder(const std::string& label, Node* on = nullptr) {
     return (on ? *on : node(label)).addComponent<Recorder>(events, label);
   }
-  void runFrames(int n, float dt = 0.02f) {
-    for (int i = 0; i < n; ++i) engine.runFrame(dt);
+  void runFrames(int n, float frameTime = 0.02f) {
+    for (int i = 0; i < n; ++i) engine.runFrame(frameTime);
   }
   // The events of one frame, in order ("@3" suffix).
   Events eventsOf(uint64_t frame) const {
@@ -123,9 +104,6 @@ class EngineFixture : public ::testing::Test {
     return n;
   }
 
-  ComponentRegistry registry;
-  Engine engine{registry};
-  FrameScript input;
   Events events;
 };
 

@@ -25,7 +25,7 @@ class InputTest : public ::testing::Test {
     return out;
   }
 
-  FrameScript script;
+  TestInput script;
   Input in;
   uint64_t frameNo = 0;
 };
@@ -147,10 +147,10 @@ TEST_F(InputTest, AxesStayWithinOneAndCombineTheirKeys) {
 
 TEST_F(InputTest, ScriptedAxisOverridesTheKeyboardUntilReleased) {
   script.key(1, Key::W, true);
-  script.at(2).axes.push_back({Axis::Vertical, -0.5f});
-  script.at(4).axes.push_back({Axis::Vertical, 7.0f});  // driving axes are kept in [-1, 1]
-  script.at(5).axes.push_back({Axis::Vertical, std::nullopt});
-  script.at(5).axes.push_back({Axis::MouseX, 7.0f});  // pointer axes are not
+  script.axis(2, Axis::Vertical, -0.5f);
+  script.axis(4, Axis::Vertical, 7.0f);  // driving axes are kept in [-1, 1]
+  script.axis(5, Axis::Vertical, std::nullopt);
+  script.axis(5, Axis::MouseX, 7.0f);  // pointer axes are not
   // Frames 1..5; the keyboard eases on underneath, so it is at 1 when the override goes.
   expectSeries(axisUntil(Axis::Vertical, 5, 0.1f), {0.3f, -0.5f, -0.5f, 1, 1});
   EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseX), 7.0f);
@@ -175,9 +175,9 @@ TEST_F(InputTest, HugeAndNonFiniteAxisValuesAreBounded) {
 }
 
 TEST_F(InputTest, PointerAndWheelGiveOneFramesMotion) {
-  script.at(1).pointerDelta = {10, -20};
-  script.at(1).pointer = Vec2(100, 200);
-  script.at(1).scroll = 2;
+  script.move(1, {10, -20});
+  script.pointer(1, Vec2(100, 200));
+  script.scroll(1, 2);
   frame();
   EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseX), 1.0f);  // 0.1 per pixel
   EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseY), -2.0f);
@@ -191,11 +191,11 @@ TEST_F(InputTest, PointerAndWheelGiveOneFramesMotion) {
 }
 
 TEST_F(InputTest, MouseButtons) {
-  script.at(1).mouseButtons.push_back({1, true});
-  script.at(3).mouseButtons.push_back({1, false});
-  script.at(4).mouseButtons.push_back({0, true});
-  script.at(4).mouseButtons.push_back({0, false});
-  script.at(4).mouseButtons.push_back({7, true});  // no such button: ignored
+  script.mouseButton(1, 1, true);
+  script.mouseButton(3, 1, false);
+  script.mouseButton(4, 0, true);
+  script.mouseButton(4, 0, false);
+  script.mouseButton(4, 7, true);  // no such button: ignored
   auto state = [&](int b) {
     return KeyState{in.getMouseButton(b), in.getMouseButtonDown(b), in.getMouseButtonUp(b)};
   };

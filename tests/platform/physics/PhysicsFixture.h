@@ -1,5 +1,5 @@
 #pragma once
-// A real engine and scene with a Bullet world, stepped at the game's 0.02 s physics rate.
+// The shared scene fixture with a Bullet world, one frame per physics step of 0.02 s.
 
 #include <gtest/gtest.h>
 
@@ -8,30 +8,18 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/Registry.h"
 #include "tests/platform/physics/PhysicsRigs.h"
+#include "tests/support/SceneFixture.h"
 
 namespace furrow {
 
-class PhysicsFixture : public ::testing::Test {
+class PhysicsFixture : public test::SceneFixture {
  protected:
   static constexpr float kStep = 0.02f;
 
-  Scene& scene() { return engine.scene(); }
-  PhysicsWorld& world() { return scene().system<PhysicsWorld>(); }
-  int steps(float seconds) const { return static_cast<int>(std::lround(seconds / kStep)); }
-  // Runs whole frames of one physics step each; `each` runs before every frame.
-  template <class F>
-  void simulate(float seconds, F each) {
-    for (int i = 0, n = steps(seconds); i < n; ++i) {
-      each();
-      engine.runFrame(kStep);
-    }
-  }
-  void simulate(float seconds) {
-    simulate(seconds, [] {});
-  }
+  PhysicsFixture() : SceneFixture(kStep) {}
 
-  ComponentRegistry registry;
-  Engine engine{registry};
+  PhysicsWorld& world() { return scene().system<PhysicsWorld>(); }
+  int steps(float seconds) const { return framesIn(seconds); }
 };
 
 // The speed of a body along its own forward axis.

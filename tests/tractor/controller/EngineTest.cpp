@@ -77,11 +77,11 @@ TEST_F(EngineTest, StopUnderBoostDropsTo980ThenToZeroAtTheNextPoll) {
 TEST_F(EngineTest, PressesInSuccessiveFramesToggleEachTimeAndAddOneSequenceEach) {
   // A press in each of six frames: the key goes up and down again within one frame.
   for (int i = 0; i < 6; ++i) {
-    if (i > 0) next().keys.push_back({Key::E, false});
-    next().keys.push_back({Key::E, true});
+    if (i > 0) letGo(Key::E);
+    hold(Key::E);
     run(1);
   }
-  next().keys.push_back({Key::E, false});
+  letGo(Key::E);
   run(1);
   // Six presses: on, off, on, off, on, off.
   EXPECT_TRUE(t->STT);

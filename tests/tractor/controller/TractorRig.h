@@ -2,11 +2,11 @@
 // A tractor built in code for the controller's tests: the tuned physics rig on flat ground with a
 // Tractor_01 on its body, an engine audio source, the dashboard images, the lifts, the loader and
 // its tools, the backhoe and two trailers as plain nodes. Frames run at one physics step each
-// unless a test asks for another frame time; keys and axes are scripted per frame.
+// unless a test asks for another frame time; keys and axes go through the shared fixture's
+// scripted input.
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "implements/LoaderBack.h"
@@ -16,28 +16,16 @@
 #include "platform/scene/Registry.h"
 #include "platform/ui/Canvas.h"
 #include "tests/platform/physics/PhysicsRigs.h"
+#include "tests/support/SceneFixture.h"
 #include "tractor/Tractor_01.h"
 
 namespace furrow::test {
 
-class ScriptedKeys : public InputBackend {
- public:
-  void poll(uint64_t frame, InputEvents& out) override {
-    auto it = frames_.find(frame);
-    if (it != frames_.end()) out = it->second;
-  }
-  InputEvents& at(uint64_t frame) { return frames_[frame]; }
-
- private:
-  std::map<uint64_t, InputEvents> frames_;
-};
-
-class TractorRig : public ::testing::Test {
+class TractorRig : public SceneFixture {
  protected:
   static constexpr float kStep = 0.02f;
 
-  TractorRig() {
-    engine.input().setBackend(&keys);
+  TractorRig() : SceneFixture(kStep) {
     rigs::makeGround(scene());
     rig = rigs::makeTractor(scene(), Vec3(0, 0.77f, 0));
     body = rig.root;
@@ -72,7 +60,6 @@ class TractorRig : public ::testing::Test {
     buildImplements();
   }
 
-  Scene& scene() { return engine.scene(); }
   Node& child(const char* name, Node* parent, Vec3 at = Vec3(0, 0, 0)) {
     Node& n = scene().createNode(name, parent);
     n.setLocalPosition(at);
@@ -182,17 +169,13 @@ class TractorRig : public ::testing::Test {
     t->Trailer_4 = list[3];
   }
 
-  // Frame `engine.frame() + 1` is the next frame to run.
-  InputEvents& next(int ahead = 1) { return keys.at(engine.frame() + ahead); }
-  void press(Key k) {
-    next().keys.push_back({k, true});
-    next(2).keys.push_back({k, false});
-  }
-  void hold(Key k) { next().keys.push_back({k, true}); }
-  void letGo(Key k) { next().keys.push_back({k, false}); }
-  void axis(Axis a, float v) { next().axes.push_back({a, v}); }
-  void run(int frames, float dt = kStep) {
-    for (int i = 0; i < frames; ++i) engine.runFrame(dt);
+  // Keys and axes for the next frame to run; a press goes up again in the frame after.
+  void press(Key k) { input.press(k); }
+  void hold(Key k) { input.key(k, true); }
+  void letGo(Key k) { input.key(k, false); }
+  void axis(Axis a, float v) { input.axis(a, v); }
+  void run(int frames, float frameTime = kStep) {
+    for (int i = 0; i < frames; ++i) engine.runFrame(frameTime);
   }
   void seconds(float s) { run(static_cast<int>(s / kStep + 0.5f)); }
   // Starts the engine with its key and waits for the drive.
@@ -204,9 +187,6 @@ class TractorRig : public ::testing::Test {
   void touch(Node* n) { t->onCollisionEnter(Contact{n, nullptr}); }
   void letGoOf(Node* n) { t->onCollisionExit(Contact{n, nullptr}); }
 
-  ComponentRegistry registry;
-  Engine engine{registry};
-  ScriptedKeys keys;
   AudioClip loopClip{"engine_loop", 2.0f};
   AudioClip startClip{"engine_start", 1.0f};
   AudioClip stopClip{"engine_stop", 1.0f};

@@ -1,5 +1,5 @@
 #pragma once
-// A real engine and scene run at a fixed frame time, with keys held through an input backend
+// A real engine and scene run at a fixed frame time, with keys held through the scripted input
 // and a probe component whose steps the test fills in, the way a machine's steps would call
 // its hydraulics.
 
@@ -12,7 +12,7 @@
 
 #include "platform/loop/Engine.h"
 #include "platform/scene/Registry.h"
-#include "tests/support/HeldKeys.h"
+#include "tests/support/TestInput.h"
 
 namespace furrow::test {
 
@@ -49,7 +49,7 @@ class HydraulicsRig : public ::testing::Test {
 
   ComponentRegistry registry;
   Engine engine{registry};
-  HeldKeys keys;
+  TestInput keys;
   Probe& probe = engine.scene().createNode("Machine").addComponent<Probe>();
 };
 
