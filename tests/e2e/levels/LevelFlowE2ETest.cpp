@@ -3,21 +3,18 @@
 // freezes the game until replay restarts it at normal speed.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
 
 #include "platform/loop/Engine.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
+#include "tests/support/FurrowRun.h"
 
 namespace {
 
-using nlohmann::json;
+using namespace furrow::test;
 
 // Opened by its file (the tests run from the source root); named like the first level's scene,
 // it plays as "Level 1".
@@ -26,24 +23,6 @@ const std::string kTestLevel = "tests/e2e/levels/data/career01.json";
 // 40 left, short of the second star's 45 s on the real level's 120 s clock.
 constexpr int kTestLevelStars = 1;
 
-std::string tmpPath(const std::string& name) {
-  std::filesystem::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
-}
-
-std::string writeFile(const std::string& name, const std::string& text) {
-  std::string path = tmpPath(name);
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A fresh save folder for one test.
 std::string dataDir(const std::string& tag) {
   std::string dir = tmpPath(tag + ".data");
@@ -51,46 +30,12 @@ std::string dataDir(const std::string& tag) {
   return dir;
 }
 
-struct Played {
-  int status = -1;
-  std::string err;
-  std::vector<json> frames;  // the dumped frames, in order
-  std::string log;
-};
+using Played = FurrowRun;
 
 Played play(const std::string& scene, int frames, const std::string& script,
             const std::string& dumpAt, const std::string& data, const std::string& tag) {
-  const std::string dump = tmpPath(tag + ".json"), log = tmpPath(tag + ".log"),
-                    err = tmpPath(tag + ".err");
-  std::string cmd = std::string("'") + FURROW_EXE + "' --headless --scene '" + scene +
-                    "' --frames " + std::to_string(frames) + " --dt 0.02 --data-dir '" + data +
-                    "' --dump '" + dump + "' --log '" + log + "'";
-  if (!dumpAt.empty()) cmd += " --dump-at " + dumpAt;
-  if (!script.empty()) cmd += " --input '" + writeFile(tag + ".txt", script) + "'";
-  cmd += " 2>'" + err + "'";
-  Played r;
-  const int raw = std::system(cmd.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = readFile(err);
-  r.log = readFile(log);
-  if (r.status == 0) r.frames = json::parse(readFile(dump))["frames"].get<std::vector<json>>();
-  return r;
-}
-
-const json& nodeAt(const json& frame, const std::string& path) {
-  for (const json& n : frame["nodes"])
-    if (n["path"] == path) return n;
-  throw std::runtime_error("no node " + path + " in the dump of frame " + frame["frame"].dump());
-}
-
-const json& fieldsOf(const json& frame, const std::string& path, const std::string& type) {
-  for (const json& c : nodeAt(frame, path)["components"])
-    if (c["type"] == type) return c["fields"];
-  throw std::runtime_error("no " + type + " on " + path);
-}
-
-bool active(const json& frame, const std::string& path) {
-  return nodeAt(frame, path)["active"].get<bool>();
+  return runFurrow(
+      tag, {.scene = scene, .frames = frames, .dumpAt = dumpAt, .script = script, .dataDir = data});
 }
 
 }  // namespace

@@ -3,48 +3,36 @@
 // and carries the bucket, and the paint keys repaint the body.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/support/FurrowRun.h"
 
 namespace {
 
-using nlohmann::json;
+using namespace furrow::test;
 
 const std::string kScripts = FURROW_SOURCE_DIR "/tests/e2e/tractor/scripts/";
 const std::string kBody = "Tractor/Body";
 
-// The dumped frames of one run, by frame number.
+// The dumped frames of one run of a script from scripts/, at 60 frames a second.
 class YardRun {
  public:
-  YardRun(const std::string& script, int frames, const std::string& dumpAt) {
-    std::filesystem::create_directories(FURROW_E2E_TMP);
-    const std::string dump = std::string(FURROW_E2E_TMP) + "/" + script + ".json";
-    const std::string cmd = std::string("'") + FURROW_EXE + "' --headless --scene yard --frames " +
-                            std::to_string(frames) + " --dt 0.0166667 --input '" + kScripts +
-                            script + "' --dump '" + dump + "' --dump-at " + dumpAt + " 2>&1";
-    const int raw = std::system(cmd.c_str());
-    ok = WIFEXITED(raw) && WEXITSTATUS(raw) == 0;
-    std::ifstream in(dump);
-    if (!ok || !in) return;
-    json d = json::parse(in);
-    for (json& f : d["frames"]) {
-      std::map<std::string, json> nodes;
-      for (json& n : f["nodes"]) nodes[n["path"].get<std::string>()] = n;
-      frames_[f["frame"].get<int>()] = std::move(nodes);
-    }
+  YardRun(const std::string& script, int frames, const std::string& dumpAt)
+      : run_(runFurrow(script, {.scene = "yard",
+                                .frames = frames,
+                                .dt = "0.0166667",
+                                .dumpAt = dumpAt,
+                                .scriptFile = kScripts + script})) {
+    ok = run_.status == 0;
+    EXPECT_TRUE(ok) << run_.command << "\n" << run_.err;
   }
-  const json& node(int frame, const std::string& path) const { return frames_.at(frame).at(path); }
+  const json& node(int frame, const std::string& path) const {
+    return nodeAt(run_.frame(frame), path);
+  }
   const json& fields(int frame, const std::string& path, const std::string& type) const {
-    for (const json& c : node(frame, path)["components"])
-      if (c["type"] == type) return c["fields"];
-    throw std::runtime_error(path + " has no " + type);
+    return fieldsOf(run_.frame(frame), path, type);
   }
   const json& tractor(int frame) const { return fields(frame, kBody, "Tractor_01"); }
   double z(int frame) const { return node(frame, kBody)["position"][2].get<double>(); }
@@ -52,18 +40,12 @@ class YardRun {
     double y = node(frame, kBody)["rotation"]["euler"][1].get<double>();
     return y > 180 ? y - 360 : y;
   }
-  bool has(int frame, const std::string& path) const { return frames_.at(frame).count(path) > 0; }
+  bool has(int frame, const std::string& path) const { return hasNode(run_.frame(frame), path); }
   bool ok = false;
 
  private:
-  std::map<int, std::map<std::string, json>> frames_;
+  FurrowRun run_;
 };
-
-double distance(const json& a, const json& b) {
-  double s = 0;
-  for (int i = 0; i < 3; ++i) s += std::pow(a[i].get<double>() - b[i].get<double>(), 2);
-  return std::sqrt(s);
-}
 
 TEST(TractorYard, StartsDrivesSteersAndBrakesToAStop) {
   YardRun r("drive.txt", 700, "9,57,60,70,370,430,490,690,700");

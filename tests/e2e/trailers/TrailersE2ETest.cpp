@@ -2,65 +2,25 @@
 // plays an input script on a real scene and the test reads the state dump.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/support/FurrowRun.h"
 
 namespace {
 
-using nlohmann::json;
-
-std::string tmpPath(const std::string& name) {
-  std::filesystem::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
-}
+using namespace furrow::test;
 
 // Plays `script` on `scene` at 50 frames a second and returns the dumped frames by number.
 std::map<int, json> play(const std::string& scene, int frames, const std::string& dumpAt,
                          const std::string& script, const std::string& tag) {
-  const std::string in = tmpPath(tag + ".txt"), out = tmpPath(tag + ".json"),
-                    err = tmpPath(tag + ".err");
-  std::ofstream(in) << script;
-  const std::string cmd = std::string("'") + FURROW_EXE + "' --headless --scene " + scene +
-                          " --frames " + std::to_string(frames) + " --dt 0.02 --input '" + in +
-                          "' --dump-at " + dumpAt + " --dump '" + out + "' 2>'" + err + "'";
-  const int raw = std::system(cmd.c_str());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+  const FurrowRun r =
+      runFurrow(tag, {.scene = scene, .frames = frames, .dumpAt = dumpAt, .script = script});
+  EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
   std::map<int, json> byFrame;
-  std::ifstream file(out);
-  if (!file) return byFrame;
-  const json dump = json::parse(file);
-  for (const json& f : dump["frames"]) byFrame[f["frame"].get<int>()] = f;
+  for (const json& f : r.frames) byFrame[f["frame"].get<int>()] = f;
   return byFrame;
-}
-
-const json& nodeAt(const json& frame, const std::string& path) {
-  for (const json& n : frame["nodes"])
-    if (n["path"] == path) return n;
-  static const json none;
-  ADD_FAILURE() << "no node " << path;
-  return none;
-}
-
-const json& component(const json& frame, const std::string& path, const std::string& type) {
-  for (const json& c : nodeAt(frame, path)["components"])
-    if (c["type"] == type) return c;
-  static const json none;
-  ADD_FAILURE() << path << " has no " << type;
-  return none;
-}
-
-double distance(const json& a, const json& b) {
-  double s = 0;
-  for (int i = 0; i < 3; ++i)
-    s += (a[i].get<double>() - b[i].get<double>()) * (a[i].get<double>() - b[i].get<double>());
-  return std::sqrt(s);
 }
 
 // Start the engine, hitch tipping trailer 2, drive a curve round the yard, stop, tip the body
@@ -85,12 +45,12 @@ TEST(TrailersE2E, ATippingTrailerIsTowedRoundTheYardAndTipped) {
   EXPECT_NEAR(distance(nodeAt(end, "Tractor/Body")["position"], nodeAt(end, trailer)["position"]),
               4.2, 0.4);
   EXPECT_NEAR(nodeAt(end, trailer + "/Wheels/Wheel L")["position"][1].get<double>(), 0.45, 0.05);
-  const json& t = component(end, trailer, "Trailer");
+  const json& t = componentOf(end, trailer, "Trailer");
   EXPECT_GT(t["fields"]["rotationValues"][0].get<double>(), 360);
-  EXPECT_TRUE(component(end, trailer, "Hitch")["enabled"].get<bool>());
+  EXPECT_TRUE(componentOf(end, trailer, "Hitch")["enabled"].get<bool>());
 
   // The brake was released in a frame with physics steps: no drag left.
-  EXPECT_EQ(component(end, trailer, "RigidBody")["fields"]["drag"].get<double>(), 0);
+  EXPECT_EQ(componentOf(end, trailer, "RigidBody")["fields"]["drag"].get<double>(), 0);
   // Tipped all the way (3.6 s at 15 degrees a second) and the tailgate open.
   EXPECT_NEAR(t["fields"]["myRotation"][0].get<double>(), -45, 1e-3);
   EXPECT_NEAR(nodeAt(end, trailer + "/Tipping Body")["localRotation"]["euler"][0].get<double>(),
@@ -125,10 +85,10 @@ TEST(TrailersE2E, TheTippingTrailersButtonsTipLowerAndOpenIt) {
   ASSERT_EQ(frames.size(), 2u);
   const std::string trailer = "Tractor/Trailers/trailer_2";
   // Held for 100 frames (2 s at 15 degrees a second) it tipped 30 degrees and then stopped.
-  const json& tipped = component(frames[125], trailer, "Trailer")["fields"];
+  const json& tipped = componentOf(frames[125], trailer, "Trailer")["fields"];
   EXPECT_NEAR(tipped["myRotation"][0].get<double>(), -30, 0.5);
   // Lowered for 50 frames: 15 degrees back down; the tailgate glided most of its 80 degrees open.
-  const json& end = component(frames[260], trailer, "Trailer")["fields"];
+  const json& end = componentOf(frames[260], trailer, "Trailer")["fields"];
   EXPECT_NEAR(end["myRotation"][0].get<double>(), -15, 0.5);
   const json& lid = nodeAt(frames[260], trailer + "/Tipping Body/Lid")["localRotation"]["euler"];
   EXPECT_NEAR(lid[0].get<double>(), 360 - 80, 5);
@@ -139,12 +99,12 @@ struct Side {
 };
 
 Side sideOf(const json& f, const std::string& t) {
-  const json& c = component(f, "Tractor " + t + "/Body", "Tractor_01");
-  return {component(f, "Switch", "ChangeofTractor")["fields"]["CH"].get<bool>() == (t == "A"),
+  const json& c = componentOf(f, "Tractor " + t + "/Body", "Tractor_01");
+  return {componentOf(f, "Switch", "ChangeofTractor")["fields"]["CH"].get<bool>() == (t == "A"),
           c["enabled"].get<bool>(),
           c["fields"]["startT"].get<bool>(),
           c["fields"]["STT"].get<bool>(),
-          component(f, "Camera " + t, "Camera")["enabled"].get<bool>(),
+          componentOf(f, "Camera " + t, "Camera")["enabled"].get<bool>(),
           nodeAt(f, "Tractor " + t + "/Cockpit")["active"].get<bool>()};
 }
 
@@ -191,9 +151,9 @@ TEST(TrailersE2E, TabHandsOverFromAToBAndBackOnTime) {
     const std::string type = part == "Body/Backhoe"  ? "LoaderBack"
                              : part == "Body/Shovel" ? "Shovel"
                                                      : "Trailer";
-    EXPECT_FALSE(component(f[97], "Tractor A/" + part, type)["enabled"].get<bool>()) << part;
-    EXPECT_TRUE(component(f[97], "Tractor B/" + part, type)["enabled"].get<bool>()) << part;
-    EXPECT_TRUE(component(f[250], "Tractor A/" + part, type)["enabled"].get<bool>()) << part;
+    EXPECT_FALSE(componentOf(f[97], "Tractor A/" + part, type)["enabled"].get<bool>()) << part;
+    EXPECT_TRUE(componentOf(f[97], "Tractor B/" + part, type)["enabled"].get<bool>()) << part;
+    EXPECT_TRUE(componentOf(f[250], "Tractor A/" + part, type)["enabled"].get<bool>()) << part;
   }
 }
 
