@@ -5,26 +5,16 @@
 
 namespace furrow {
 
-ClampedJoint Shovel::joint() {
-  return {.node = Arrow_Rotate,
-          .axis = myRotAxis,
-          .speed = Arrow_RotateSpeed,
-          .minValue = minValue,
-          .maxValue = maxValue,
-          .angles = myRotation,
-          .increasing = arronRot};
-}
-
 void Shovel::start() {
-  joint().initFromNode();
+  tilt.start();
 }
 
 void Shovel::Arrow_Rot() {
-  joint().step();
+  tilt.step();
 }
 
 void Shovel::frameStep() {
-  joint().keyPair(scene().input(), Arrow_Rotate_keyA, Arrow_Rotate_keyB, Arrow_Rotate_keyA_B);
+  tilt.keys(scene().input());
 }
 
 void Shovel::lateStep() {

@@ -13,14 +13,14 @@ class ShovelRig : public ImplementsTest {
  protected:
   // A joint about z at 10 degrees per second: one degree per frame.
   ShovelRig() {
-    shovel.Arrow_Rotate = &joint;
-    shovel.minValue = 0;
-    shovel.maxValue = 5;
-    shovel.Arrow_RotateSpeed = 10;
-    shovel.Arrow_Rotate_keyA = kA;
-    shovel.Arrow_Rotate_keyB = kB;
-    shovel.Arrow_Rotate_keyA_B = kSelect;
-    shovel.myRotAxis = Shovel::ZAxis;
+    shovel.tilt.Arrow_Rotate = &joint;
+    shovel.tilt.minValue = 0;
+    shovel.tilt.maxValue = 5;
+    shovel.tilt.Arrow_RotateSpeed = 10;
+    shovel.tilt.Arrow_Rotate_keyA = kA;
+    shovel.tilt.Arrow_Rotate_keyB = kB;
+    shovel.tilt.Arrow_Rotate_keyA_B = kSelect;
+    shovel.tilt.myRotAxis = Shovel::ZAxis;
   }
   float angle() { return shovel.angles().z; }
 
@@ -78,14 +78,14 @@ TEST_F(ShovelRig, AnAuthoredAngleIsReadInZeroTo360AndJumpsIntoRange) {
     Node& j = node("Joint", &body);
     j.setLocalEulerAngles({0, 0, c.authored});
     Shovel& s = node("Another Shovel").addComponent<Shovel>();
-    s.Arrow_Rotate = &j;
-    s.minValue = c.min;
-    s.maxValue = c.max;
-    s.Arrow_RotateSpeed = 10;
-    s.Arrow_Rotate_keyA = kA;
-    s.Arrow_Rotate_keyB = kB;
-    s.Arrow_Rotate_keyA_B = kSelect;
-    s.myRotAxis = Shovel::ZAxis;
+    s.tilt.Arrow_Rotate = &j;
+    s.tilt.minValue = c.min;
+    s.tilt.maxValue = c.max;
+    s.tilt.Arrow_RotateSpeed = 10;
+    s.tilt.Arrow_Rotate_keyA = kA;
+    s.tilt.Arrow_Rotate_keyB = kB;
+    s.tilt.Arrow_Rotate_keyA_B = kSelect;
+    s.tilt.myRotAxis = Shovel::ZAxis;
     holdFor({kA, kSelect}, 1);
     EXPECT_FLOAT_EQ(s.angles().z, c.afterOneStep);
     holdFor({}, 1);
@@ -96,7 +96,7 @@ TEST_F(ShovelRig, AnAuthoredAngleIsReadInZeroTo360AndJumpsIntoRange) {
 
 TEST_F(ShovelRig, AnAxisOutOfRangeMovesNothingButStillRewritesTheNode) {
   joint.setLocalEulerAngles({0, 0, 2});
-  shovel.myRotAxis = static_cast<Shovel::RotAxis>(5);
+  shovel.tilt.myRotAxis = static_cast<Shovel::RotAxis>(5);
   run();
   joint.setLocalEulerAngles({0, 45, 0});
   holdFor({kA, kSelect}, 1);
