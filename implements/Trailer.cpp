@@ -6,16 +6,6 @@
 
 namespace furrow {
 
-ClampedJoint Trailer::body() {
-  return {.node = Arrow_Rotate,
-          .axis = myRotAxis,
-          .speed = Arrow_RotateSpeed,
-          .minValue = minValue,
-          .maxValue = maxValue,
-          .angles = myRotation,
-          .increasing = arronRot};
-}
-
 TwoPositionJoint Trailer::lid() {
   return {.node = my_object,
           .target = tRotation,
@@ -26,7 +16,7 @@ TwoPositionJoint Trailer::lid() {
 
 void Trailer::start() {
   gear.start(node(), kTypeName);
-  body().initFromNode();
+  tipping.start();
   lid().start();
 }
 
@@ -34,7 +24,7 @@ void Trailer::frameStep() {
   if (kal) damperac();
   if (indir) damperkapat();
   WheelTrailer();
-  body().keyPair(scene().input(), Arrow_Rotate_keyA, Arrow_Rotate_keyB, Arrow_Rotate_keyA_B);
+  tipping.keys(scene().input());
   if (scene().input().getKeyDown(key)) toggle(a, {lid()});
   lid().glide();
 }
@@ -60,7 +50,7 @@ void Trailer::kapakkapat() {
 }
 
 void Trailer::Arrow_Rot() {
-  body().step();
+  tipping.step();
 }
 
 void Trailer::WheelTrailer() {
@@ -69,12 +59,12 @@ void Trailer::WheelTrailer() {
 
 void Trailer::damperac() {
   Arrow_Rot();
-  arronRot = false;
+  tipping.arronRot = false;
 }
 
 void Trailer::damperkapat() {
   Arrow_Rot();
-  arronRot = true;
+  tipping.arronRot = true;
 }
 
 }  // namespace furrow

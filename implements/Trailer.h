@@ -13,7 +13,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
-#include "tractor/hydraulics/ClampedJoint.h"
+#include "tractor/hydraulics/KeyedJoint.h"
 #include "tractor/hydraulics/RotAxis.h"
 #include "tractor/hydraulics/TwoPositionJoint.h"
 
@@ -29,16 +29,9 @@ class Trailer : public Component {
 
   RunningGear gear;  // rbT, centerOffMass, wheelTransform, wheelCollider, BraceT, rotationValues
 
-  Node* Arrow_Rotate = nullptr;         // the tipping body
-  float minValue = 0;                   // degrees
-  float maxValue = 0;                   // degrees
-  float Arrow_RotateSpeed = 0;          // degrees per second
-  Key Arrow_Rotate_keyA = Key::None;    // direction key A: toward maxValue
-  Key Arrow_Rotate_keyA_B = Key::None;  // the body's select key
-  Key Arrow_Rotate_keyB = Key::None;    // direction key B: toward minValue
-  RotAxis myRotAxis = XAxis;
-  Node* pisA = nullptr;  // the tipping ram's two halves; either may be left out
-  Node* pisB = nullptr;
+  KeyedJoint tipping;         // the tipping body's joint and its keys (A: toward maxValue)
+  Node* pisA = nullptr;       // the tipping ram's half on the chassis; may be left out
+  Node* pisB = nullptr;       // the tipping ram's half on the body; may be left out
   Key key = Key::None;        // the lid key
   float angelFB = 0;          // degrees the lid swings
   Node* my_object = nullptr;  // the lid
@@ -61,23 +54,14 @@ class Trailer : public Component {
   // Places and spins the wheel nodes for this frame.
   void WheelTrailer();
 
-  Vec3 bodyAngles() const { return myRotation; }
+  Vec3 bodyAngles() const { return tipping.myRotation; }
   bool lidClosed() const { return a; }
   Quat lidTarget() const { return tRotation; }
 
   template <class V>
   void fields(V& v) {
     gear.reflectHead(v);
-    v("Arrow_Rotate", Arrow_Rotate);
-    v("minValue", minValue);
-    v("maxValue", maxValue);
-    v("Arrow_RotateSpeed", Arrow_RotateSpeed);
-    v("myRotation", myRotation, kState);
-    v("Arrow_Rotate_keyA", Arrow_Rotate_keyA);
-    v("Arrow_Rotate_keyA_B", Arrow_Rotate_keyA_B);
-    v("Arrow_Rotate_keyB", Arrow_Rotate_keyB);
-    v("myRotAxis", myRotAxis);
-    v("arronRot", arronRot, kState);
+    tipping.fields(v);
     v("pisA", pisA, kOptional);
     v("pisB", pisB, kOptional);
     v("key", key);
@@ -100,20 +84,17 @@ class Trailer : public Component {
   }
 
  private:
-  ClampedJoint body();
   TwoPositionJoint lid();
   // The held buttons' steps: tipping stores the direction toward minValue, lowering toward
   // maxValue, after the step, like a direction key.
   void damperac();
   void damperkapat();
 
-  Vec3 myRotation{0, 0, 0};  // the body's Euler angles; only the chosen axis changes
-  bool arronRot = true;      // true: the next step makes the angle grow
-  float smooth = kDefaultSmoothing;
-  Quat tRotation{1, 0, 0, 0};  // where the lid glides to
-  bool a = true;               // true: the lid is closed and the next toggle opens it
-  bool kal = false;            // the tip button is held
-  bool indir = false;          // the lower button is held
+  float smooth = kDefaultSmoothing;  // the lid covers smooth x 10 x frame time of the way per frame
+  Quat tRotation{1, 0, 0, 0};        // where the lid glides to
+  bool a = true;                     // true: the lid is closed and the next toggle opens it
+  bool kal = false;                  // the tip button is held
+  bool indir = false;                // the lower button is held
 };
 
 }  // namespace furrow

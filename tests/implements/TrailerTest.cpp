@@ -17,14 +17,14 @@ class TippingTrailer : public ImplementsTest {
   TippingTrailer() {
     trailer.gear.rbT = &body;
     trailer.gear.centerOffMass = &root;
-    trailer.Arrow_Rotate = &bed;
-    trailer.minValue = -5;
-    trailer.maxValue = 5;
-    trailer.Arrow_RotateSpeed = 10;
-    trailer.Arrow_Rotate_keyA = kA;
-    trailer.Arrow_Rotate_keyB = kB;
-    trailer.Arrow_Rotate_keyA_B = kSelect;
-    trailer.myRotAxis = Trailer::XAxis;
+    trailer.tipping.Arrow_Rotate = &bed;
+    trailer.tipping.minValue = -5;
+    trailer.tipping.maxValue = 5;
+    trailer.tipping.Arrow_RotateSpeed = 10;
+    trailer.tipping.Arrow_Rotate_keyA = kA;
+    trailer.tipping.Arrow_Rotate_keyB = kB;
+    trailer.tipping.Arrow_Rotate_keyA_B = kSelect;
+    trailer.tipping.myRotAxis = Trailer::XAxis;
     trailer.key = kLid;
     trailer.angelFB = 30;
     trailer.my_object = &lid;
@@ -101,8 +101,8 @@ TEST_F(TippingTrailer, AButtonHeldWhileSwitchedOffMovesTheBodyOnceBackOn) {
 // [-20, 20], jumps to the upper limit at its first step.
 TEST_F(TippingTrailer, ABodyAuthoredBelowZeroReadsFrom360AndJumpsToTheUpperLimit) {
   bed.setLocalEulerAngles(Vec3(-10, 0, 0));
-  trailer.minValue = -20;
-  trailer.maxValue = 20;
+  trailer.tipping.minValue = -20;
+  trailer.tipping.maxValue = 20;
   holdFor({kB, kSelect}, 1);  // a step down from 350 is still above 20
   EXPECT_FLOAT_EQ(angle(), 20);
 }
