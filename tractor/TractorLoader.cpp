@@ -54,17 +54,6 @@ TwoPositionJoint Tractor_01::needleB() {
           .smoothing = smooth_S_3};
 }
 
-ClampedJoint Tractor_01::forkTilt() {
-  return {.node = Arrow_Rotate,
-          .axis = myRotAxis,
-          .speed = Arrow_RotateSpeed,
-          .minValue = minValue,
-          .maxValue = maxValue,
-          .angles = myRotation,
-          .increasing = arronRot,
-          .enabled = &Arrow_RotC};
-}
-
 void Tractor_01::liftKey() {
   if (scene().input().getKeyDown(key_Lift) && !startT) {
     LiftBackControl();
@@ -82,7 +71,7 @@ void Tractor_01::LiftForwordControl() {
 }
 
 void Tractor_01::Arrow_Rot() {
-  forkTilt().step();
+  forkTilt.step(&Arrow_RotC);
 }
 
 namespace {
@@ -131,7 +120,7 @@ void Tractor_01::pitchReset() {
 }
 
 void Tractor_01::forkTiltKeys() {
-  forkTilt().keyPair(scene().input(), Arrow_Rotate_keyA, Arrow_Rotate_keyB, Arrow_Rotate_keyA_B);
+  forkTilt.keys(scene().input(), &Arrow_RotC);
 }
 
 void Tractor_01::aimAxleAndRearLift() {

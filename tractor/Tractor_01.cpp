@@ -48,7 +48,7 @@ void Tractor_01::start() {
   frontLift().start();
   if (arm) armRot = arm->localEulerAngles();
   if (plate) plateRot = plate->localEulerAngles();
-  forkTilt().initFromNode();
+  forkTilt.start();
   rememberTrailerPlaces();
 }
 

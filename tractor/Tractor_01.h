@@ -29,6 +29,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/ui/Image.h"
 #include "tractor/hydraulics/ClampedJoint.h"
+#include "tractor/hydraulics/KeyedJoint.h"
 #include "tractor/hydraulics/RotAxis.h"
 #include "tractor/hydraulics/TwoPositionJoint.h"
 
@@ -165,15 +166,7 @@ class Tractor_01 : public Component {
   Node* LoaderpisB = nullptr;
   Node* LoaderpisA_1 = nullptr;
   Node* LoaderpisB_1 = nullptr;
-  Node* Arrow_Rotate = nullptr;
-  RotAxis myRotAxis = XAxis;
-  float Arrow_RotateSpeed = 0;
-  float minValue = 0;
-  float maxValue = 0;
-  Key Arrow_Rotate_keyA = Key::None;
-  Key Arrow_Rotate_keyB = Key::None;
-  Key Arrow_Rotate_keyA_B = Key::None;
-  bool arronRot = true;
+  KeyedJoint forkTilt;      // the tilt joint of the forks for the loader, and its keys
   bool Arrow_RotC = false;  // true while the forks for the loader sit on the loader
 
   // --- Implements and control mode ---
@@ -264,7 +257,7 @@ class Tractor_01 : public Component {
   float throttle() const { return starSCar; }
   Vec3 armAngles() const { return armRot; }
   Vec3 plateAngles() const { return plateRot; }
-  Vec3 forkTiltAngles() const { return myRotation; }
+  Vec3 forkTiltAngles() const { return forkTilt.myRotation; }
 
   template <class V>
   void fields(V& v);
@@ -304,7 +297,6 @@ class Tractor_01 : public Component {
   TwoPositionJoint frontLift();
   TwoPositionJoint needleA();
   TwoPositionJoint needleB();
-  ClampedJoint forkTilt();
   void setPitch(float pitch);
 
   // Implements (TractorImplements.cpp).
@@ -331,7 +323,6 @@ class Tractor_01 : public Component {
   Quat tRotation_For = identityQuat();
   Vec3 armRot{0, 0, 0};
   Vec3 plateRot{0, 0, 0};
-  Vec3 myRotation{0, 0, 0};
 
   // A trailer is shown where it was authored relative to the body, wherever the tractor is now.
   struct TrailerPlace {
@@ -447,16 +438,18 @@ void Tractor_01::fields(V& v) {
   v("LoaderpisB", LoaderpisB, kOptional);
   v("LoaderpisA_1", LoaderpisA_1, kOptional);
   v("LoaderpisB_1", LoaderpisB_1, kOptional);
-  v("Arrow_Rotate", Arrow_Rotate);
-  v("myRotAxis", myRotAxis);
-  v("Arrow_RotateSpeed", Arrow_RotateSpeed);
-  v("minValue", minValue);
-  v("maxValue", maxValue);
-  v("Arrow_Rotate_keyA", Arrow_Rotate_keyA);
-  v("Arrow_Rotate_keyB", Arrow_Rotate_keyB);
-  v("Arrow_Rotate_keyA_B", Arrow_Rotate_keyA_B);
-  v("myRotation", myRotation, kState);
-  v("arronRot", arronRot);
+  // The fork tilt keeps the order its scenes and dumps have always had, and its direction flag
+  // stays a setting.
+  v("Arrow_Rotate", forkTilt.Arrow_Rotate);
+  v("myRotAxis", forkTilt.myRotAxis);
+  v("Arrow_RotateSpeed", forkTilt.Arrow_RotateSpeed);
+  v("minValue", forkTilt.minValue);
+  v("maxValue", forkTilt.maxValue);
+  v("Arrow_Rotate_keyA", forkTilt.Arrow_Rotate_keyA);
+  v("Arrow_Rotate_keyB", forkTilt.Arrow_Rotate_keyB);
+  v("Arrow_Rotate_keyA_B", forkTilt.Arrow_Rotate_keyA_B);
+  v("myRotation", forkTilt.myRotation, kState);
+  v("arronRot", forkTilt.arronRot);
   v("Arrow_RotC", Arrow_RotC);
   // Implements and control mode.
   v("c", c);

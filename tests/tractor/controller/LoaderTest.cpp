@@ -91,7 +91,7 @@ TEST_F(LoaderTest, ForkTiltMovesOnlyWithTheForksMountedButAlwaysFollowsTheKeys) 
   run(1);
   holdKeys({Key::C, Key::J}, 5);
   EXPECT_EQ(t->forkTiltAngles(), Vec3(0, 0, 0));
-  EXPECT_FALSE(t->arronRot);
+  EXPECT_FALSE(t->forkTilt.arronRot);
   t->Arrow_RotC = true;
   holdKeys({Key::C, Key::U}, 5);  // one more step the old way (clamped at 0), then up
   EXPECT_NEAR(t->forkTiltAngles().x, 4 * 30 * kStep, 1e-4f);

@@ -121,13 +121,13 @@ class TractorRig : public SceneFixture {
     t->KeyAB2 = Key::X;
     t->KeyFOR2 = Key::U;
     t->KeyBAK2 = Key::J;
-    t->Arrow_Rotate = &child("Fork Tilt", t->plate);
-    t->Arrow_RotateSpeed = 30;
-    t->minValue = 0;
-    t->maxValue = 40;
-    t->Arrow_Rotate_keyA = Key::U;
-    t->Arrow_Rotate_keyB = Key::J;
-    t->Arrow_Rotate_keyA_B = Key::C;
+    t->forkTilt.Arrow_Rotate = &child("Fork Tilt", t->plate);
+    t->forkTilt.Arrow_RotateSpeed = 30;
+    t->forkTilt.minValue = 0;
+    t->forkTilt.maxValue = 40;
+    t->forkTilt.Arrow_Rotate_keyA = Key::U;
+    t->forkTilt.Arrow_Rotate_keyB = Key::J;
+    t->forkTilt.Arrow_Rotate_keyA_B = Key::C;
     t->PointLoaderEnter = &child("Point Loader Enter", t->plate, Vec3(0, 0, 0.5f));
     t->PointLoaderExit = &child("Point Loader Exit", body, Vec3(0, 0.1f, 3.8f));
   }
