@@ -59,7 +59,7 @@ Runner::~Runner() {
 }
 
 int Runner::run() {
-  return prepare() && loadScene() && play() && finish() ? 0 : 1;
+  return prepare() && loadScene() && checkScript() && play() && finish() ? 0 : 1;
 }
 
 bool Runner::prepare() {
@@ -155,6 +155,34 @@ bool Runner::loadScene() {
   std::vector<LoadError> errors = engine_->loadSceneNow(options_.scene);
   for (const auto& e : errors) err_ << oneLine(e.oneLine()) << "\n";
   return errors.empty();
+}
+
+bool Runner::checkScript() {
+  if (!input_) return true;
+  const ComponentRegistry& registry = engine_->registry();
+  std::vector<Node*> nodes;
+  engine_->scene().allNodes(nodes);
+  bool ok = true;
+  for (const ScriptEvent& e : input_->script().events) {
+    if (e.kind != ScriptEvent::Kind::Call) continue;
+    if (!registry.find(e.type)) {
+      err_ << placeOf(e) << ": unknown component type '" << e.type << "'\n";
+      ok = false;
+      continue;
+    }
+    // Operations belong to the type; any instance in the scene can say which it has.
+    for (Node* n : nodes) {
+      Component* c = componentOfType(*n, e.type);
+      if (!c) continue;
+      std::string error;
+      if (!registry.findOp(*c, e.op, error)) {
+        err_ << placeOf(e) << ": " << error << "\n";
+        ok = false;
+      }
+      break;
+    }
+  }
+  return ok;
 }
 
 bool Runner::wantsDump(uint64_t frame) const {

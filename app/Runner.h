@@ -31,6 +31,9 @@ class Runner {
   // The steps of run(), in order; tests that build their scene in code skip loadScene().
   bool prepare();  // reads the input script, opens the log file and, if wanted, the window
   bool loadScene();
+  // The script's calls against the loaded scene: an unknown component type, or an operation its
+  // type does not have, stops the run before the first frame with one line per call.
+  bool checkScript();
   bool play();    // runs the frames, capturing the dumped ones
   bool finish();  // writes the dump and prints the summary
 

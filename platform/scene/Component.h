@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace furrow {
 
@@ -13,6 +14,7 @@ class Node;
 class Scene;
 class Engine;
 class Collider;
+class ComponentRegistry;
 
 // What a collision or trigger notification tells about the other side.
 struct Contact {
@@ -50,6 +52,15 @@ class Component {
   // What makes the loaded values unusable together (each may be fine alone), or empty; the
   // loader refuses the file with it.
   virtual std::string loadProblem() const { return {}; }
+
+  // A setting that names something which must exist (a component type, an operation) and does
+  // not: `field` is the setting's name. The scene loader asks once the file's references are
+  // bound, so a broken file fails to load instead of failing when it is played.
+  struct LoadProblem {
+    std::string field;
+    std::string reason;
+  };
+  virtual void checkLoaded(const ComponentRegistry&, std::vector<LoadProblem>&) {}
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

@@ -140,13 +140,18 @@ void NodeLoader::addChildren(LoadScope& scope, const Json& list, Node& node,
 }
 
 void NodeLoader::checkRequired() {
+  std::vector<Component::LoadProblem> problems;
   for (const Made& m : made_) {
     LoadScope scope(context_, m.file, false);
-    FieldReader check =
-        FieldReader::checker(scope, {m.where, m.component->node().path() + ": " + m.type->name});
+    const std::string label = m.component->node().path() + ": " + m.type->name;
+    FieldReader check = FieldReader::checker(scope, {m.where, label});
     m.type->read(*m.component, check);
     if (const std::string problem = m.component->loadProblem(); !problem.empty())
       scope.error(m.where, m.component->node().path() + ": " + problem);
+    problems.clear();
+    m.component->checkLoaded(context_.engine.registry(), problems);
+    for (const auto& p : problems)
+      scope.error(m.where + "/" + p.field, label + "." + p.field + ": " + p.reason);
   }
 }
 

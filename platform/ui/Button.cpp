@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include <utility>
+
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
@@ -21,26 +23,46 @@ void Button::release() {
 void Button::bindOnce() {
   if (bindTried_) return;
   bindTried_ = true;
-  pressOp_ = bind(onPress);
-  releaseOp_ = bind(onRelease);
+  pressOp_ = bind(onPress, "onPress");
+  releaseOp_ = bind(onRelease, "onRelease");
 }
 
-BoundOp Button::bind(const std::string& op) {
+BoundOp Button::bind(const std::string& op, const char* opField) {
+  std::string error;
+  const char* field = nullptr;
+  BoundOp fn = find(engine().registry(), op, opField, error, field);
+  if (!fn && !error.empty()) fail(error);
+  return fn;
+}
+
+BoundOp Button::find(const ComponentRegistry& registry, const std::string& op, const char* opField,
+                     std::string& error, const char*& field) {
   if (op.empty()) return {};
+  field = "component";
   if (component.empty()) {
-    fail("no component type set for operation '" + op + "'");
+    error = "no component type set for operation '" + op + "'";
     return {};
   }
   Node& on = target ? *target : node();
   for (const auto& c : on.components()) {
     if (component != c->typeName()) continue;
-    std::string error;
-    BoundOp fn = engine().registry().findOp(*c, op, error);
-    if (!fn) fail(error);
+    BoundOp fn = registry.findOp(*c, op, error);
+    if (!fn) field = opField;
     return fn;
   }
-  fail("no component '" + component + "' on '" + on.path() + "' for operation '" + op + "'");
+  error = "no component '" + component + "' on '" + on.path() + "' for operation '" + op + "'";
   return {};
+}
+
+void Button::checkLoaded(const ComponentRegistry& registry, std::vector<LoadProblem>& out) {
+  const std::pair<const std::string*, const char*> ops[] = {{&onPress, "onPress"},
+                                                            {&onRelease, "onRelease"}};
+  for (const auto& [op, opField] : ops) {
+    std::string error;
+    const char* field = nullptr;
+    if (!find(registry, *op, opField, error, field) && !error.empty())
+      out.push_back({field, error});
+  }
 }
 
 void Button::call(BoundOp& fn, const std::string& op) {

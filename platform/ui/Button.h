@@ -2,8 +2,9 @@
 // Button: an on-screen control that calls a public operation of a component. Touch, the mouse
 // and input scripts all come through press() and release(). The operations are named in the
 // scene (target node, component type, operation names) and bound once, at start or at the first
-// press before it; a binding that fails writes one log line naming the button and the reason,
-// and the button then does nothing.
+// press before it. A scene file whose button names a component or an operation that is not
+// there fails to load (checkLoaded); a button built in code whose binding fails writes one log
+// line naming the button and the reason, and then does nothing.
 //
 // release() acts only on a held button, and a held button that is switched off or hidden is
 // released, so a control held while its dashboard goes away (tractor switching) never sticks.
@@ -31,6 +32,7 @@ class Button : public Component {
 
   void start() override { bindOnce(); }
   void onDisable() override { release(); }
+  void checkLoaded(const ComponentRegistry& registry, std::vector<LoadProblem>& out) override;
 
   template <class V>
   void fields(V& v) {
@@ -43,14 +45,18 @@ class Button : public Component {
     v.op("release", &Button::release);
   }
 
-  Node* target = nullptr;
-  std::string component;
-  std::string onPress;
-  std::string onRelease;
+  Node* target = nullptr;  // node of the component to call; none: this button's node
+  std::string component;   // the component's type name
+  std::string onPress;     // operation called on press; empty: none
+  std::string onRelease;   // operation called on release; empty: none
 
  private:
   void bindOnce();
-  BoundOp bind(const std::string& op);
+  // `op` is the value of setting `opField` (onPress or onRelease).
+  BoundOp bind(const std::string& op, const char* opField);
+  // The operation on the target, or empty with `error` and the setting at fault in `field`.
+  BoundOp find(const ComponentRegistry& registry, const std::string& op, const char* opField,
+               std::string& error, const char*& field);
   void call(BoundOp& fn, const std::string& op);
   void fail(const std::string& reason);
 

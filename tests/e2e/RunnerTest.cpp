@@ -52,7 +52,7 @@ struct RunnerFixture : ::testing::Test {
     registry.add<Spinner>();
     registry.add<TestButton>();
   }
-  // Runs `frames` frames of the code-built scene with `script`; returns what play() said.
+  // Runs `frames` frames of the code-built scene with `script`; false if a step failed.
   bool run(const std::string& script, uint64_t frames, RunOptions options = {}) {
     options.frames = frames;
     options.dt = 1.0f / 60.0f;
@@ -64,7 +64,7 @@ struct RunnerFixture : ::testing::Test {
     runner = std::make_unique<Runner>(registry, options, out, err);
     if (!runner->prepare()) return false;
     buildScene(runner->engine());
-    return runner->play() && runner->finish();
+    return runner->checkScript() && runner->play() && runner->finish();
   }
   void buildScene(Engine& engine) {
     Scene& scene = engine.resetScene("code");
@@ -112,19 +112,31 @@ TEST_F(RunnerFixture, ScriptMistakesOnExistingNodesAreLoggedAndTheRunGoesOn) {
   ASSERT_TRUE(
       run("# line 1\n"
           "2 press Canvas/Label\n"
-          "2 call Turntable Spinner.Spin\n"
           "3 call Turntable Spinner.SetSpeed fast\n"
-          "3 call Turntable Plough.Lower\n",
+          "3 call Canvas/Label Spinner.SetSpeed 4\n",
           5));
   std::string file = tmpPath("ScriptMistakesOnExistingNodesAreLoggedAndTheRunGoesOn.txt");
   EXPECT_EQ(logTexts(), (std::vector<std::string>{
                             file + ":2: node 'Canvas/Label' has no Button",
-                            file + ":3: Turntable: Spinner has no operation 'Spin'",
-                            file + ":4: Turntable: cannot read 'fast' as the operation's argument",
-                            file + ":5: node 'Turntable' has no Plough",
+                            file + ":3: Turntable: cannot read 'fast' as the operation's argument",
+                            file + ":4: node 'Canvas/Label' has no Spinner",
                         }));
   EXPECT_EQ(spinner->speed, 90.0f);
   EXPECT_EQ(runner->engine().frame(), 5u);
+}
+
+// A call of an operation or a type that does not exist is a mistake in the script itself.
+TEST_F(RunnerFixture, CallsOfMissingOperationsOrTypesFailBeforeTheFirstFrame) {
+  EXPECT_FALSE(
+      run("2 call Turntable Spinner.Spin\n"
+          "3 call Turntable Plough.Lower\n"
+          "4 call Turntable Spinner.SetSpeed 4\n",
+          5));
+  std::string file = tmpPath("CallsOfMissingOperationsOrTypesFailBeforeTheFirstFrame.txt");
+  EXPECT_EQ(err.str(), file + ":1: Spinner has no operation 'Spin'\n" + file +
+                           ":2: unknown component type 'Plough'\n");
+  EXPECT_EQ(runner->engine().frame(), 0u);
+  EXPECT_TRUE(logTexts().empty());
 }
 
 TEST_F(RunnerFixture, PressOnAMissingNodeStopsTheRunWithOneLine) {

@@ -90,4 +90,32 @@ TEST_F(SceneFileTest, UnknownAssetsAreLoadErrorsNamingTheField) {
   EXPECT_EQ(scene().findPath("Signal"), nullptr);
 }
 
+// A button that names what is not there fails the load, at the setting that names it.
+TEST_F(SceneFileTest, AButtonNamingAMissingOperationOrComponentIsALoadError) {
+  struct Case {
+    const char* button;  // the Button's settings
+    const char* where;   // JSON path of the error
+    const char* reason;  // a part of the reason
+  } cases[] = {
+      {R"("component": "AudioSource", "onPress": "blast")", "/components/1/onPress",
+       "AudioSource has no operation 'blast'"},
+      {R"("component": "AudioSource", "onPress": "play", "onRelease": "hush")",
+       "/components/1/onRelease", "AudioSource has no operation 'hush'"},
+      {R"("component": "Horn", "onPress": "play")", "/components/1/component",
+       "no component 'Horn' on 'Key'"},
+      {R"("onPress": "play")", "/components/1/component", "no component type set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    EXPECT_FALSE(load(std::string(R"({ "nodes": [ { "name": "Key", "components": [
+      { "type": "AudioSource" }, { "type": "Button", )") +
+                      c.button + " } ] } ] }"));
+    ASSERT_EQ(errors.size(), 1u) << allErrors();
+    EXPECT_EQ(errors[0].file, "t.json");
+    EXPECT_EQ(errors[0].where, std::string("/nodes/0") + c.where);
+    EXPECT_NE(errors[0].reason.find(c.reason), std::string::npos) << allErrors();
+    EXPECT_EQ(scene().findPath("Key"), nullptr);
+  }
+}
+
 }  // namespace
