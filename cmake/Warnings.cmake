@@ -1,4 +1,5 @@
-# furrow_warnings(target): the project's warning set for one target.
+# furrow_warnings(target): the project's warning set for one target, and its precompiled headers
+# when FURROW_PCH is on.
 function(furrow_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wno-missing-field-initializers)
@@ -10,5 +11,11 @@ function(furrow_warnings target)
   endif()
   if(FURROW_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # The outside headers nearly every file parses; JSON's alone is a third of a typical file's
+  # compile time. Off by default: ccache, which most builds use, does not cache with them.
+  if(FURROW_PCH)
+    target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <glm/glm.hpp>
+                              <glm/gtc/quaternion.hpp> <functional> <memory> <string> <vector>)
   endif()
 endfunction()
