@@ -7,6 +7,8 @@
 #include "platform/scene/Scene.h"
 #include "tractor/hydraulics/CylinderPair.h"
 #include "tractor/hydraulics/KeyPair.h"
+#include "tractor/hydraulics/RideAlong.h"
+#include "tractor/hydraulics/Swivel.h"
 
 namespace furrow {
 
@@ -80,11 +82,6 @@ void LoaderBack::Arrow3() {
   endPair().step();
 }
 
-// Turned from where it is, about its own up axis: the swivel keeps no angle and has no limit.
-void LoaderBack::swivel(float degrees) {
-  if (Arrow_0) Arrow_0->setLocalRotation(Arrow_0->localRotation() * angleAxis(degrees, kUp));
-}
-
 // Six independent checks, in this order; several joints may move in one frame. The left paw
 // grows with key A; the right paw, the arm joints and the end pair grow with key B, so their
 // keys go to the key pair the other way round.
@@ -94,27 +91,14 @@ void LoaderBack::frameStep() {
   const Key b = Arrow_Rotate_keyB_Paw_FL;
   leftPaw().keyPair(input, a, b, Arrow_Rotate_keyA_B_Paw_FL);
   rightPaw().keyPair(input, b, a, Arrow_Rotate_keyA_B_Paw_FR);
-  if (input.getKey(Arrow_Rotate0_key)) {
-    const float d = SpeedRot * scene().time().deltaTime();
-    if (input.getKey(a))
-      swivel(d);
-    else if (input.getKey(b))
-      swivel(-d);
-  }
+  driveSwivel(Arrow_0, input, a, b, Arrow_Rotate0_key, SpeedRot, scene().time().deltaTime());
   firstArm().keyPair(input, b, a, Arrow_Rotate_1_key);
   secondArm().keyPair(input, b, a, Arrow_Rotate_2_key);
   endPair().keyPair(input, b, a, Arrow_Rotate_3_key);
 }
 
-// The loose object rides along kinematic while the tractor moves and is left to physics once
-// it creeps; a tractor standing exactly still changes nothing.
 void LoaderBack::physicsStep() {
-  if (!rig_Tractor || !Lable) return;
-  const Vec3 v = rig_Tractor->velocity();
-  if (glm::dot(v, v) > kMovingSpeedSquared)
-    Lable->isKinematic = true;
-  else if (!approxEqual(v, Vec3(0)))
-    Lable->isKinematic = false;
+  rideAlong(Lable, rig_Tractor);
 }
 
 void LoaderBack::lateStep() {

@@ -22,9 +22,6 @@ class RigidBody;
 class LoaderBack : public Component {
  public:
   static constexpr const char* kTypeName = "LoaderBack";
-  // The tractor counts as moving above 0.1 units per second.
-  static constexpr float kMovingSpeedSquared = 0.01f;
-
   // Six rams, A and B the two ends of each; a ram with an end left out is skipped.
   Node* PisLod_A1 = nullptr;
   Node* PisLod_B1 = nullptr;
@@ -153,7 +150,6 @@ class LoaderBack : public Component {
   ClampedJoint firstArm();
   ClampedJoint secondArm();
   MirroredJointPair endPair();
-  void swivel(float degrees);
 
   Vec3 myRotationPaw_FL{0, 0, 0};
   bool arronRot_Paw_FL = true;

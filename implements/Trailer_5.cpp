@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "tractor/hydraulics/CylinderPair.h"
 #include "tractor/hydraulics/KeyPair.h"
+#include "tractor/hydraulics/Swivel.h"
 
 namespace furrow {
 
@@ -77,18 +78,9 @@ void Trailer_5::frameStep() {
   WheelTrailer();
 }
 
-// The swivel has no flag and no limit: key A turns it about its own up, key B the other way.
 void Trailer_5::swivel() {
-  const Input& in = scene().input();
-  if (!targetRot || !in.getKey(key_AB_6)) return;
-  float sense = 0;
-  if (in.getKey(Arrow_Rotate_keyA))
-    sense = 1;
-  else if (in.getKey(Arrow_Rotate_keyB))
-    sense = -1;
-  if (sense == 0) return;
-  const float turn = sense * SpeedRot * scene().time().deltaTime();
-  targetRot->setLocalRotation(targetRot->localRotation() * angleAxis(turn, Vec3(0, 1, 0)));
+  driveSwivel(targetRot, scene().input(), Arrow_Rotate_keyA, Arrow_Rotate_keyB, key_AB_6, SpeedRot,
+              scene().time().deltaTime());
 }
 
 void Trailer_5::physicsStep() {

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "tractor/TractorShow.h"
 #include "tractor/Tractor_01.h"
+#include "tractor/hydraulics/RideAlong.h"
 #include "view/SpeedTractor.h"
 #include "view/SpeedTractorB.h"
 
@@ -139,16 +140,8 @@ void Tractor_01::frontAxle() {
   turnSteeringPart(wheelLook_FR, susLook_FR, t, wheelTran, lastPos);
 }
 
-// The Lable object rides rigidly while the tractor moves and is handed back to physics when it
-// creeps or stops; at a dead stop it keeps its last setting.
 void Tractor_01::lableSwitch() {
-  if (!rg || !Lable) return;
-  const Vec3 v = rg->velocity();
-  const float sq = glm::dot(v, v);
-  if (sq > kMovingSpeedSquared)
-    Lable->isKinematic = true;
-  else if (!approxEqual(v, Vec3(0, 0, 0)))
-    Lable->isKinematic = false;
+  rideAlong(Lable, rg);
 }
 
 }  // namespace furrow

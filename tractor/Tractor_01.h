@@ -72,8 +72,6 @@ class Tractor_01 : public Component {
   // Engine pitch glides: up under throttle, down almost twice as fast when it is released.
   static constexpr float kPitchRiseRate = 0.8f;
   static constexpr float kPitchFallRate = 1.5f;
-  // Squared speed (units per second) above which the Lable object rides kinematic.
-  static constexpr float kMovingSpeedSquared = 0.01f;
   // Masses the loader tools get when they are put down.
   static constexpr float kBucketMass = 110;
   static constexpr float kForkliftForksMass = 90;
