@@ -27,7 +27,7 @@ void Tractor_01::CarMove(float accel, float steer) {
   }
   const Input& input = scene().input();
   const bool released =
-      takeLatched(input.getKeyUp(kBrakeKey), brakeReleasePending, brakeReleaseSeenFrame);
+      brakeReleaseLatch.take(input.getKeyUp(kBrakeKey), scene().time().frameCount());
   if (input.getKey(kBrakeKey)) {
     for (WheelCollider* rear : WColBack)
       if (rear) rear->brakeTorque = maxBrake;

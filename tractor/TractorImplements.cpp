@@ -7,6 +7,7 @@
 #include "implements/LoaderBack.h"
 #include "implements/Shovel.h"
 #include "platform/input/Input.h"
+#include "platform/loop/Time.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "tractor/TractorShow.h"
@@ -153,7 +154,7 @@ void Tractor_01::onCollisionExit(const Contact& contact) {
 }
 
 void Tractor_01::toolKey() {
-  if (!takeLatched(scene().input().getKeyDown(KeyAttachCapture), toolKeyPending, toolKeySeenFrame))
+  if (!toolKeyLatch.take(scene().input().getKeyDown(KeyAttachCapture), scene().time().frameCount()))
     return;
   ForkliftForksLoader();
   BucketLoader();

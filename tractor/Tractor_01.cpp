@@ -63,8 +63,9 @@ void Tractor_01::frameStep() {
   forkTiltKeys();
   // Key events the physics steps of this frame did not see wait for the next one.
   const Input& input = scene().input();
-  latchForPhysics(input.getKeyUp(kBrakeKey), brakeReleasePending, brakeReleaseSeenFrame);
-  latchForPhysics(input.getKeyDown(KeyAttachCapture), toolKeyPending, toolKeySeenFrame);
+  const uint64_t frame = scene().time().frameCount();
+  brakeReleaseLatch.carry(input.getKeyUp(kBrakeKey), frame);
+  toolKeyLatch.carry(input.getKeyDown(KeyAttachCapture), frame);
   SoundCar();
   showGauges();
 }
@@ -83,21 +84,6 @@ void Tractor_01::lateStep() {
   glideLiftsAndNeedles();
   aimFrontRams();
   writeLoader();
-}
-
-// A key event of this frame counts once: the first physics step of the frame takes it, and a
-// frame without a physics step hands it on (pending) to the next step, in whatever frame.
-bool Tractor_01::takeLatched(bool eventThisFrame, bool& pending, uint64_t& seenFrame) {
-  const uint64_t frame = scene().time().frameCount();
-  bool fresh = eventThisFrame && seenFrame != frame;
-  if (eventThisFrame) seenFrame = frame;
-  bool take = pending || fresh;
-  pending = false;
-  return take;
-}
-
-void Tractor_01::latchForPhysics(bool eventThisFrame, bool& pending, uint64_t seenFrame) {
-  if (eventThisFrame && seenFrame != scene().time().frameCount()) pending = true;
 }
 
 }  // namespace furrow

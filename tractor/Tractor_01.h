@@ -21,6 +21,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Key.h"
+#include "platform/input/PhysicsKeyLatch.h"
 #include "platform/loop/Sequence.h"
 #include "platform/math/Math.h"
 #include "platform/physics/RigidBody.h"
@@ -305,10 +306,6 @@ class Tractor_01 : public Component {
   void setShovelControl(bool on);
   void setBackhoe(bool on);
 
-  // Latched per-frame key events, so that each reaches exactly one physics step.
-  bool takeLatched(bool eventThisFrame, bool& pending, uint64_t& seenFrame);
-  void latchForPhysics(bool eventThisFrame, bool& pending, uint64_t seenFrame);
-
   std::vector<WheelData> wheels;      // one per front wheel
   std::vector<WheelData> wheelsBack;  // one per rear wheel
   float starSCar = 0;                 // throttle of the last physics step
@@ -330,11 +327,8 @@ class Tractor_01 : public Component {
   };
   TrailerPlace trailerPlaces[4];
 
-  bool brakeReleasePending = false;
-  static constexpr uint64_t kNoFrame = ~uint64_t{0};
-  uint64_t brakeReleaseSeenFrame = kNoFrame;
-  bool toolKeyPending = false;
-  uint64_t toolKeySeenFrame = kNoFrame;
+  PhysicsKeyLatch brakeReleaseLatch;  // the brake key going up, for exactly one physics step
+  PhysicsKeyLatch toolKeyLatch;       // the loader-tool key going down, likewise
 };
 
 // Every setting and run-time value in the order of the data model, then the public operations.
@@ -505,8 +499,8 @@ void Tractor_01::fields(V& v) {
   v("Loader_Back_2", Loader_Back_2);
   v("BottonControl", BottonControl);
   // Latched key events waiting for the next physics step.
-  v("brakeReleasePending", brakeReleasePending, kState);
-  v("toolKeyPending", toolKeyPending, kState);
+  v("brakeReleasePending", brakeReleaseLatch.pending, kState);
+  v("toolKeyPending", toolKeyLatch.pending, kState);
 
   v.op("StartStop_Tractor", &Tractor_01::StartStop_Tractor);
   v.op("Pow_increase", &Tractor_01::Pow_increase);
