@@ -93,10 +93,12 @@ TEST(ModelToolTest, ModelsComeInFacingForwardWithTheirMaterialsInSlotOrder) {
     }
   }
   // Slot 0 is the paint the O and P keys swap, on every painted part of the tractor.
-  for (const Model& model : machineModels())
+  for (const Model& model : machineModels()) {
     if (model.file.rfind("tractor_", 0) == 0 && model.file != "tractor_cab_glass.glb" &&
-        model.file != "tractor_exhaust.glb")
+        model.file != "tractor_exhaust.glb") {
       EXPECT_EQ(model.materials[0].name, "tractor_red") << model.file;
+    }
+  }
 }
 
 TEST(ModelToolTest, TheGroundIsOneSetOfHeightsForTheMeshAndTheCollider) {
