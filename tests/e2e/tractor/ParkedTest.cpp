@@ -81,9 +81,10 @@ TEST(ParkedTractors, StandStillAndUprightForAMinuteInEveryScene) {
           << name << ": " << body << " moved while settling";
       for (const auto& [frame, nodes] : frames) {
         const json& n = nodes.at(body);
-        if (frame > kSettled)
+        if (frame > kSettled) {
           EXPECT_LT(distance(n["position"], settled["position"]), 0.01)
               << name << ": " << body << " at frame " << frame;
+        }
         EXPECT_GT(upY(n), std::cos(kMaxTiltDeg * M_PI / 180))
             << name << ": " << body << " tilts at frame " << frame;
       }
