@@ -32,8 +32,10 @@ void frontButtons(const Tractor_01& t, FittedHydraulics& f) {
     add(f, "PLATE UP", "plate_up", {t.KeyAB2, t.KeyBAK2});
     add(f, "PLATE DOWN", "plate_down", {t.KeyAB2, t.KeyFOR2});
     if (t.Arrow_RotC) {
-      add(f, "FORKS UP", "fork_tilt_up", {t.Arrow_Rotate_keyA_B, t.Arrow_Rotate_keyB});
-      add(f, "FORKS DOWN", "fork_tilt_down", {t.Arrow_Rotate_keyA_B, t.Arrow_Rotate_keyA});
+      add(f, "FORKS UP", "fork_tilt_up",
+          {t.forkTilt.Arrow_Rotate_keyA_B, t.forkTilt.Arrow_Rotate_keyB});
+      add(f, "FORKS DOWN", "fork_tilt_down",
+          {t.forkTilt.Arrow_Rotate_keyA_B, t.forkTilt.Arrow_Rotate_keyA});
     }
   }
   if (!t.Lift_ON) add(f, "FRONT LIFT", "front_lift_up", {t.key_Lift});
@@ -43,8 +45,8 @@ void frontButtons(const Tractor_01& t, FittedHydraulics& f) {
 void shovelButtons(const Tractor_01& t, FittedHydraulics& f) {
   if (!t.Shovel_pro)
     if (const Shovel* s = shownIn<Shovel>(t.Shovel_obj); s && s->enabled()) {
-      add(f, "BLADE UP", "lift_up", {s->Arrow_Rotate_keyA_B, s->Arrow_Rotate_keyA});
-      add(f, "BLADE DOWN", "lift_down", {s->Arrow_Rotate_keyA_B, s->Arrow_Rotate_keyB});
+      add(f, "BLADE UP", "lift_up", {s->tilt.Arrow_Rotate_keyA_B, s->tilt.Arrow_Rotate_keyA});
+      add(f, "BLADE DOWN", "lift_down", {s->tilt.Arrow_Rotate_keyA_B, s->tilt.Arrow_Rotate_keyB});
     }
 }
 
@@ -76,8 +78,10 @@ void craneJoints(const Trailer_5& c, FittedHydraulics& f) {
 void trailerButtons(const Tractor_01& t, FittedHydraulics& f) {
   for (Node* n : {t.Trailer_2, t.Trailer_3})
     if (const Trailer* tip = shownIn<Trailer>(n)) {
-      add(f, "TIP UP", "tip_up", {tip->Arrow_Rotate_keyA_B, tip->Arrow_Rotate_keyB});
-      add(f, "TIP DOWN", "tip_down", {tip->Arrow_Rotate_keyA_B, tip->Arrow_Rotate_keyA});
+      add(f, "TIP UP", "tip_up",
+          {tip->tipping.Arrow_Rotate_keyA_B, tip->tipping.Arrow_Rotate_keyB});
+      add(f, "TIP DOWN", "tip_down",
+          {tip->tipping.Arrow_Rotate_keyA_B, tip->tipping.Arrow_Rotate_keyA});
       add(f, "TAILGATE", "lid_open", {tip->key});
     }
   if (const Trailer_5* crane = shownIn<Trailer_5>(t.Trailer_1)) craneJoints(*crane, f);

@@ -159,12 +159,12 @@ TEST_F(InputTest, ScriptedAxisOverridesTheKeyboardUntilReleased) {
 // A value far beyond any hand (a hostile script or a broken driver) stays finite and bounded, so
 // nothing that integrates an axis (a camera's angles) can run off to infinity or NaN.
 TEST_F(InputTest, HugeAndNonFiniteAxisValuesAreBounded) {
-  script.at(1).axes.push_back({Axis::MouseX, 3e38f});
-  script.at(1).axes.push_back({Axis::MouseY, std::numeric_limits<float>::quiet_NaN()});
-  script.at(1).axes.push_back({Axis::Vertical, std::numeric_limits<float>::infinity()});
-  script.at(2).axes.push_back({Axis::MouseX, std::nullopt});
-  script.at(2).pointerDelta = {3e38f, 3e38f};
-  script.at(2).scroll = -3e38f;
+  script.axis(1, Axis::MouseX, 3e38f);
+  script.axis(1, Axis::MouseY, std::numeric_limits<float>::quiet_NaN());
+  script.axis(1, Axis::Vertical, std::numeric_limits<float>::infinity());
+  script.axis(2, Axis::MouseX, std::nullopt);
+  script.move(2, {3e38f, 3e38f});
+  script.scroll(2, -3e38f);
   frame();
   EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseX), 100.0f);
   EXPECT_FLOAT_EQ(in.getAxis(Axis::MouseY), 0.0f);
