@@ -28,7 +28,9 @@ constexpr double kMaxTiltDeg = 3;
 std::set<fs::path> shippedScenes() {
   std::set<fs::path> files;
   std::ifstream index(kScenes / "index.json");
-  for (const json& s : json::parse(index, nullptr, true, true)["scenes"])
+  // Kept in a variable: a range-for over a member of a temporary reads freed memory.
+  const json list = json::parse(index, nullptr, true, true);
+  for (const json& s : list["scenes"])
     files.insert(fs::weakly_canonical(kScenes.parent_path() / s["file"].get<std::string>()));
   for (const auto& e : fs::directory_iterator(kScenes))
     if (e.path().extension() == ".json" && e.path().filename() != "index.json")
