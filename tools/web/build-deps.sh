@@ -14,7 +14,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 mkdir -p "$prefix/include" "$prefix/lib" "$cache/build" "$cache/stamps"
 
 have() { [ -f "$cache/stamps/$1" ]; }
-done_with() { touch "$cache/stamps/$1"; }
+done_with() { touch "$cache/stamps/$1"; echo "web deps: $1 ready after ${SECONDS} s"; }
 
 # Unpacks source package $1 (applying Debian's patches) and prints its folder.
 unpack() {
