@@ -48,15 +48,24 @@ if ! have bullet; then
   done_with bullet
 fi
 
-# SDL2's own emscripten backend: window, GL context, keyboard, mouse, touch.
+# SDL2's own emscripten backend: window, GL context, keyboard, mouse, touch. Compiled straight
+# from its sources with the configuration SDL ships for emscripten (SDL_config_emscripten.h),
+# which takes a fraction of the time of SDL's CMake checks; only the parts that configuration
+# switches on for the browser are compiled.
+sdl_parts=". atomic audio audio/emscripten audio/dummy audio/disk cpuinfo dynapi events file
+  filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten libm loadso/dlopen locale
+  locale/emscripten misc misc/emscripten power power/emscripten render render/software
+  render/opengles2 sensor sensor/dummy stdlib thread thread/generic timer timer/unix video
+  video/emscripten video/dummy video/yuv2rgb"
 if ! have sdl2; then
   echo "web deps: SDL2"
   src=$(unpack libsdl2)
-  emcmake cmake -S "$src" -B "$src/out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_THREADS=OFF -DSDL_AUDIO=OFF > /dev/null
-  cmake --build "$src/out" -j "$jobs" > /dev/null
-  cmake --install "$src/out" > /dev/null
+  mkdir -p "$src/out" "$prefix/include/SDL2"
+  (cd "$src/src" && for part in $sdl_parts; do ls "$part"/*.c; done) |
+    xargs -P "$jobs" -I{} sh -c 'emcc -O2 -w -I"$1/include" -c "$1/src/$2" -o "$1/out/$(echo "$2" | sed "s|^\./||; s|/|_|g").o"' _ "$src" {}
+  rm -f "$prefix/lib/libSDL2.a"
+  emar rcs "$prefix/lib/libSDL2.a" "$src"/out/*.o
+  cp "$src"/include/*.h "$prefix/include/SDL2/"
   rm -rf "$src"
   done_with sdl2
 fi

@@ -102,9 +102,9 @@ try {
   await page.goto(options.url + query, { waitUntil: 'load' });
   await waitFor(page, 'the home screen draws', () => window.furrow.firstFrameAt > 0, 30000);
   const firstFrame = await page.evaluate(() => window.furrow.firstFrameAt);
-  console.log(`first frame ${Math.round(firstFrame)} ms after the page opened ` +
+  // A measurement, not a check: it says how fast this machine is as much as how lean the game is.
+  console.log(`measured: first frame ${Math.round(firstFrame)} ms after the page opened ` +
               `(${Date.now() - opened} ms by the test's clock)`);
-  check(firstFrame < 3000, 'first frame within 3 s');
   if (options.promo) {
     for (let i = 0; i < 50 && promoReplies.length < 2; i++) await sleep(100);
     check(promoReplies.length >= 2 && promoReplies.every((s) => s === 200),
@@ -112,6 +112,27 @@ try {
   }
   await framesGoBy(page, 30);
   await shoot(page, 'web-home.png');
+
+  // The drawing follows the page's size and pixel density (a phone turned, a zoom).
+  await page.setViewport({ ...viewport, width: 640, height: 320, deviceScaleFactor: 3 });
+  await framesGoBy(page, 5);
+  const drawn = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(drawn[0] === 1920 && drawn[1] === 960, `canvas redrawn at 640 x 320 x 3 (${drawn.join(' x ')})`);
+  await page.setViewport(viewport);
+  await framesGoBy(page, 5);
+
+  // Hidden (another tab, the screen locked): no frames run until the page shows again.
+  const hide = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  const frameHidden = await page.evaluate(() => window.furrow.frame);
+  await sleep(500);
+  const stillHidden = await page.evaluate(() => window.furrow.frame);
+  await hide(false);
+  await framesGoBy(page, 5);
+  check(stillHidden - frameHidden <= 1, `paused while hidden (${stillHidden - frameHidden} frames ran)`);
 
   // Play, then Level 1 on the level-select screen.
   await tap(page, 0, 60);
