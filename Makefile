@@ -60,13 +60,15 @@ soak: build
 # this machine reuses them.
 WEB_DEPS ?= $(HOME)/.cache/furrow-web
 export NODE_PATH ?= /usr/share/nodejs
+# ccache, where installed, keeps a CI machine's rebuilds of the wasm objects short.
+WEB_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 web-deps:
 	./tools/install-deps.sh --web
 	./tools/web/build-deps.sh $(WEB_DEPS)
 
 web: web-deps
-	cmake --preset web -DFURROW_WEB_DEPS=$(WEB_DEPS)/prefix > /dev/null
+	cmake --preset web -DFURROW_WEB_DEPS=$(WEB_DEPS)/prefix $(WEB_LAUNCHER) > /dev/null
 	cmake --build build/web -j $(JOBS)
 
 # Serves build/web on 127.0.0.1 (WEB_PORT, default 8000) beside the local promotion server.

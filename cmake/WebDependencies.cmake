@@ -49,9 +49,6 @@ add_library(TinyGLTF::TinyGLTF ALIAS web_tinygltf)
 # The game's own code throws and catches (scene files, server replies): keep C++ exceptions,
 # which emscripten turns off by default.
 add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
-# EM_ASM's JavaScript names its arguments $0, $1, ...; the coroutines are clang 14's
-# experimental ones under the standard names (web/include/coroutine).
-add_compile_options(-Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
 add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
 
 # What emscripten 3.1.6's libc++ lacks of C++20 (<coroutine>, from_chars for floating point),

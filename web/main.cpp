@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Registration.h"
@@ -24,6 +25,17 @@ struct WebGame {
   int frames = 0;  // frames shown so far
   bool over = false;
 };
+
+// Store and "more games" links open in a new tab. Only web and store addresses: a link comes
+// from the promotion server's reply, and a javascript: one would run in the game's page.
+bool openLink(const std::string& url) {
+  bool allowed = false;
+  for (const char* scheme : {"https://", "http://", "market://", "itms-apps://"})
+    allowed = allowed || url.rfind(scheme, 0) == 0;
+  if (!allowed) return false;
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+  return true;
+}
 
 void runFrame(void* arg) {
   auto& game = *static_cast<WebGame*>(arg);
@@ -64,6 +76,7 @@ int main(int argc, char** argv) {
   auto* game = new WebGame;  // never freed: the page ends with it
   registerAllComponents(game->registry);
   game->runner = std::make_unique<Runner>(game->registry, cl.options, std::cout, std::cerr);
+  game->runner->engine().app().setOpener(openLink);
   if (!game->runner->prepare() || !game->runner->loadScene()) {
     EM_ASM({
       if (Module.onGameOver) Module.onGameOver(1);

@@ -38,8 +38,10 @@ if ! have bullet; then
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF \
     -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
     -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF \
-    -DINSTALL_LIBS=ON -DUSE_GLUT=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF > /dev/null
-  cmake --build "$src/out" -j "$jobs" --target BulletDynamics BulletCollision LinearMath > /dev/null
+    -DINSTALL_LIBS=ON -DUSE_GLUT=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
+    > "$cache/bullet.log" 2>&1 || { cat "$cache/bullet.log" >&2; exit 1; }
+  cmake --build "$src/out" -j "$jobs" --target BulletDynamics BulletCollision LinearMath \
+    > "$cache/bullet.log" 2>&1 || { cat "$cache/bullet.log" >&2; exit 1; }
   mkdir -p "$prefix/include/bullet"
   (cd "$src/src" && find . -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
   find "$src/out" -name 'libBulletDynamics.a' -o -name 'libBulletCollision.a' -o -name 'libLinearMath.a' |
@@ -74,7 +76,8 @@ fi
 if ! have sqlite; then
   echo "web deps: SQLite"
   src=$(unpack sqlite3)
-  (cd "$src" && ./configure > /dev/null && make -j "$jobs" sqlite3.c > /dev/null)
+  (cd "$src" && ./configure && make -j "$jobs" sqlite3.c) > "$cache/sqlite.log" 2>&1 ||
+    { cat "$cache/sqlite.log" >&2; exit 1; }
   emcc -O2 -c "$src/sqlite3.c" -o "$src/sqlite3.o" -DSQLITE_THREADSAFE=0 \
     -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0
   emar rcs "$prefix/lib/libsqlite3.a" "$src/sqlite3.o"

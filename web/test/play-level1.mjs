@@ -152,7 +152,7 @@ try {
   let won = false;
   while (!won && Date.now() - drove < 60000) {
     await sleep(250);
-    if (!shotTaken && Date.now() - drove > 4000) {
+    if (!shotTaken && Date.now() - drove > 8000) {
       await shoot(page, 'web-level1.png');
       shotTaken = true;
     }
