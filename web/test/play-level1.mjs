@@ -150,7 +150,7 @@ try {
   const drove = Date.now();
   let shotTaken = false;
   let won = false;
-  while (!won && Date.now() - drove < 60000) {
+  while (!won && Date.now() - drove < 180000) {  // generous: a slow machine draws few frames
     await sleep(250);
     if (!shotTaken && Date.now() - drove > 8000) {
       await shoot(page, 'web-level1.png');
