@@ -1,6 +1,6 @@
 // Plays the browser build in Debian's headless Chromium as a phone player would, at 800 x 360
 // landscape with touch: the home screen (and its promotion panel from the local promotion
-// server), Play, Level 1, driven to its finish, Continue; then a reload, and the level-select
+// server), Play, Level 1, driven to its finish, Levels; then a reload, and the level-select
 // screen must still show Level 1 as done (the save went through IndexedDB).
 //   node play-level1.mjs --url http://127.0.0.1:PORT/ --promo http://127.0.0.1:PORT2 --shots DIR
 // Exits 0 when all of it worked; prints what it measured.
@@ -55,10 +55,10 @@ async function colourAt(page, x, y) {
   }, shot, dpr);
 }
 
-// Level 1's success panel: a white panel with the green Continue button below its centre.
+// Level 1's success panel: a cream sheet with the green Next button at its lower right.
 async function successPanelShows(page) {
   const [pr, pg, pb] = await colourAt(page, -220, 0);
-  const [cr, cg, cb] = await colourAt(page, -80, -80);
+  const [cr, cg, cb] = await colourAt(page, 234, -150);
   return pr > 220 && pg > 220 && pb > 210 && cg > cr + 30 && cg > cb + 50;
 }
 
@@ -137,7 +137,7 @@ try {
   // Play, then Level 1 on the level-select screen.
   await tap(page, 0, 60);
   await framesGoBy(page, 30);
-  await tap(page, 0, 110);
+  await tap(page, 0, 130);
   await framesGoBy(page, 60);
 
   // Level 1: engine on, full throttle to the finish gate (the keyboard's keys; the page has the
@@ -165,7 +165,7 @@ try {
   await page.keyboard.up('ShiftLeft');
   await shoot(page, 'web-level1-won.png');
   const savesBefore = await page.evaluate(() => window.furrow.saves);
-  await tap(page, 0, -80); // Continue
+  await tap(page, 0, -150); // Levels
   await framesGoBy(page, 30);
   await waitFor(page, 'the progress reaches IndexedDB', (n) => window.furrow.saves > n, 10000,
                 savesBefore - 1);
@@ -181,10 +181,11 @@ try {
     const state = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
     const nodes = state.frames[state.frames.length - 1].nodes;
     const entry = nodes.find((n) => n.path === 'Canvas/Level 1');
-    const text = entry && entry.components.find((c) => c.type === 'Text');
-    return text ? String(text.fields.text) : '';
+    const c = entry && entry.components.find((c) => c.type === 'LevelSelectEntry');
+    return c ? c.fields : {};
   }, dump);
-  check(/done/.test(level1), `after the reload Level 1 is still done ("${level1}")`);
+  check(level1.completed === true,
+        `after the reload Level 1 is still done (completed ${level1.completed}, ${level1.earned} stars)`);
   check(errors.length === 0, 'no page errors' + (errors.length ? ': ' + errors.join(' | ') : ''));
 } finally {
   await browser.close();
