@@ -2,7 +2,7 @@
 # packages, so that the folders' CMake files link the same names on both targets.
 #
 # FURROW_WEB_DEPS is the folder tools/web/build-deps.sh fills (default ~/.cache/furrow-web/prefix):
-# Bullet, SDL2 and SQLite compiled with emscripten from Debian's source packages, and Debian's
+# Bullet, SDL2, SQLite, zlib, libpng and libjpeg-turbo compiled with emscripten from Debian's source packages, and Debian's
 # header-only libraries. What the browser has itself replaces the rest: WebGL 2 for libepoxy,
 # emscripten's OpenAL for OpenAL Soft, its fetch API for libcurl and our WAV reader for libsndfile.
 set(FURROW_WEB_DEPS "$ENV{HOME}/.cache/furrow-web/prefix" CACHE PATH
@@ -31,6 +31,8 @@ furrow_web_library(PkgConfig::BULLET INCLUDES ${web_include}/bullet
   LIBS ${web_lib}/libBulletDynamics.a ${web_lib}/libBulletCollision.a ${web_lib}/libLinearMath.a)
 furrow_web_library(SDL2::SDL2 INCLUDES ${web_include}/SDL2 LIBS ${web_lib}/libSDL2.a)
 furrow_web_library(SQLite::SQLite3 INCLUDES ${web_include} LIBS ${web_lib}/libsqlite3.a)
+furrow_web_library(PkgConfig::PNG INCLUDES ${web_include} LIBS ${web_lib}/libpng.a ${web_lib}/libz.a)
+furrow_web_library(PkgConfig::JPEG INCLUDES ${web_include} LIBS ${web_lib}/libjpeg.a)
 # WebGL 2 (GLES 3.0) behind the GL header the renderer includes.
 furrow_web_library(PkgConfig::EPOXY INCLUDES ${CMAKE_SOURCE_DIR}/web/include
   OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)

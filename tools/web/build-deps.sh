@@ -14,6 +14,12 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 mkdir -p "$prefix/include" "$prefix/lib" "$cache/build" "$cache/stamps"
 
 have() { [ -f "$cache/stamps/$1" ]; }
+# compile_c DIR FLAGS NAME...: DIR/NAME.c into DIR/out/NAME.o, $jobs at a time.
+compile_c() {
+  local dir=$1 flags=$2
+  shift 2
+  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c "emcc -O2 -w $flags -c '$dir/{}.c' -o '$dir/out/{}.o'"
+}
 done_with() { touch "$cache/stamps/$1"; echo "web deps: $1 ready after ${SECONDS} s"; }
 
 # Unpacks source package $1 (applying Debian's patches) and prints its folder.
@@ -26,7 +32,7 @@ unpack() {
   echo "$dir"
 }
 
-if ! ls "$cache/src"/bullet_*.dsc "$cache/src"/libsdl2_*.dsc "$cache/src"/sqlite3_*.dsc > /dev/null 2>&1; then
+if ! ls "$cache/src"/{bullet,libsdl2,sqlite3,zlib,libpng1.6,libjpeg-turbo}_*.dsc > /dev/null 2>&1; then
   "$here/fetch-sources.sh" "$cache"
 fi
 
@@ -84,6 +90,43 @@ if ! have sqlite; then
   cp "$src/sqlite3.h" "$src/sqlite3ext.h" "$prefix/include/"
   rm -rf "$src"
   done_with sqlite
+fi
+
+# zlib and libpng, for the promotion icons (PNG): their sources compiled straight, with the
+# configuration libpng ships prebuilt.
+if ! have png; then
+  echo "web deps: zlib, libpng"
+  z=$(unpack zlib)
+  png=$(unpack libpng1.6)
+  mkdir -p "$z/out" "$png/out"
+  cp "$png/scripts/pnglibconf.h.prebuilt" "$png/pnglibconf.h"
+  zfiles="adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate
+    inftrees trees uncompr zutil"
+  pngfiles="png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans
+    pngwio pngwrite pngwtran pngwutil"
+  compile_c "$z" "" $zfiles
+  compile_c "$png" "-I$z" $pngfiles
+  rm -f "$prefix/lib/libz.a" "$prefix/lib/libpng.a"
+  emar rcs "$prefix/lib/libz.a" "$z"/out/*.o
+  emar rcs "$prefix/lib/libpng.a" "$png"/out/*.o
+  cp "$z/zlib.h" "$z/zconf.h" "$png/png.h" "$png/pngconf.h" "$png/pnglibconf.h" "$prefix/include/"
+  rm -rf "$z" "$png"
+  done_with png
+fi
+
+# libjpeg-turbo, for JPEG icons: its CMake, without SIMD (none for wasm).
+if ! have jpeg; then
+  echo "web deps: libjpeg-turbo"
+  src=$(unpack libjpeg-turbo)
+  emcmake cmake -S "$src" -B "$src/out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+    -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DHAVE_SIZE_T=TRUE -DSIZE_T=4 > "$cache/jpeg.log" 2>&1 || { cat "$cache/jpeg.log" >&2; exit 1; }
+  cmake --build "$src/out" -j "$jobs" --target jpeg-static > "$cache/jpeg.log" 2>&1 ||
+    { cat "$cache/jpeg.log" >&2; exit 1; }
+  cp "$src/out/libjpeg.a" "$prefix/lib/"
+  cp "$src/jpeglib.h" "$src/jmorecfg.h" "$src/jerror.h" "$src/out/jconfig.h" "$prefix/include/"
+  rm -rf "$src"
+  done_with jpeg
 fi
 
 # Header-only libraries: Debian's headers, copied so that the wasm build sees only them and not

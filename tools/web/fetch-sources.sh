@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fetches the Debian source packages the browser build compiles with emscripten (Bullet, SDL2,
-# SQLite) into $1/src. Uses a sources file and package lists of its own, so the system's apt
-# configuration stays untouched; needs no root.
+# SQLite, zlib, libpng, libjpeg-turbo) into $1/src. Uses a sources file and package lists of its
+# own, so the system's apt configuration stays untouched; needs no root.
 set -euo pipefail
 cache="$1"
 mkdir -p "$cache/apt/lists/partial" "$cache/apt/cache/archives/partial" "$cache/src"
@@ -15,4 +15,4 @@ apt_opts=(-o "Dir::Etc::SourceList=$cache/apt/sources.list" -o Dir::Etc::SourceP
           -o APT::Sandbox::User="$(id -un)")
 apt-get "${apt_opts[@]}" update -qq
 cd "$cache/src"
-apt-get "${apt_opts[@]}" source --download-only -qq bullet libsdl2 sqlite3
+apt-get "${apt_opts[@]}" source --download-only -qq bullet libsdl2 sqlite3 zlib libpng1.6 libjpeg-turbo
