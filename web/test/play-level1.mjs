@@ -1,5 +1,5 @@
 // Plays the browser build in Debian's headless Chromium as a phone player would, at 800 x 360
-// landscape with touch: the home screen (and its promotion panel from the local promotion
+// landscape, menus by touch, the tractor by keyboard: the home screen (and its promotion panel from the local promotion
 // server), Play, Level 1, driven to its finish, Levels; then a reload, and the level-select
 // screen must still show Level 1 as done (the save went through IndexedDB).
 //   node play-level1.mjs --url http://127.0.0.1:PORT/ --promo http://127.0.0.1:PORT2 --shots DIR
@@ -137,11 +137,11 @@ try {
   // Play, then Level 1 on the level-select screen.
   await tap(page, 0, 60);
   await framesGoBy(page, 30);
-  await tap(page, 0, 130);
+  await tap(page, -412, 170); // Level 1, the grid's first entry
   await framesGoBy(page, 60);
 
-  // Level 1: engine on, full throttle to the finish gate (the keyboard's keys; the page has the
-  // focus as after the player's taps).
+  // Level 1: engine on, full throttle to the finish gate, with the keyboard's keys (the page has
+  // the focus after the player's taps). The on-screen pedals' layout is still moving.
   await page.keyboard.down('KeyE');
   await framesGoBy(page, 3);
   await page.keyboard.up('KeyE');
