@@ -5,7 +5,8 @@ JOBS ?= $(shell nproc)
 # WERROR=ON turns warnings into errors (CI builds with it).
 WERROR ?= OFF
 
-.PHONY: play test deps build bench asan golden fuzz fuzz-build soak clean format icons models
+.PHONY: play test deps build bench asan golden fuzz fuzz-build soak clean format icons models \
+        web web-deps web-serve test-web
 
 play: build
 	./tools/play.sh $(BUILD)
@@ -60,6 +61,30 @@ soak: build
 # Rewrites the stored yard-drive dump after a deliberate change of the game's behaviour.
 golden: build
 	cmake --build $(BUILD) --target rewrite-golden
+
+# The browser build (WebAssembly + WebGL 2) in build/web. The libraries it links are compiled
+# from Debian's sources once into WEB_DEPS, outside the clone, so that every clone and CI run on
+# this machine reuses them.
+WEB_DEPS ?= $(HOME)/.cache/furrow-web
+export NODE_PATH ?= /usr/share/nodejs
+# ccache, where installed, keeps a CI machine's rebuilds of the wasm objects short.
+WEB_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+web-deps:
+	./tools/install-deps.sh --web
+	./tools/web/build-deps.sh $(WEB_DEPS)
+
+web: web-deps
+	cmake --preset web -DFURROW_WEB_DEPS=$(WEB_DEPS)/prefix $(WEB_LAUNCHER) > /dev/null
+	cmake --build build/web -j $(JOBS)
+
+# Serves build/web on 127.0.0.1 (WEB_PORT, default 8000) beside the local promotion server.
+web-serve: web build
+	./tools/web/serve.sh $(BUILD) $(WEB_PORT)
+
+# Plays the browser build in headless Chromium: home screen, level 1 to its finish, a reload.
+test-web: web build
+	./tools/web/test.sh $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -27,6 +27,7 @@ struct RunOptions {
   bool fpsGiven = false;           // --fps was given: it becomes the stored setting
   int quality = -1;                // graphics quality level; -1 keeps the engine's default
   bool summary = false;            // print a short account at the end
+  bool hostPacesFrames = false;    // the host calls the frames at its pace (the browser): no cap
   bool help = false;
 };
 

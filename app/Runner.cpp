@@ -109,6 +109,7 @@ bool Runner::openWindow() {
   s.maxFps = s.fixedDt && !options_.fpsGiven ? options_.maxFps : frameRateCap();
   s.dt = options_.dt;
   s.screenshotFile = options_.screenshotFile;
+  s.hostPacesFrames = options_.hostPacesFrames;
   window_ = std::make_unique<WindowedSession>(*engine_, s);
   std::string error;
   if (!window_->open(error)) {
@@ -134,13 +135,23 @@ int Runner::frameRateCap() {
 }
 
 bool Runner::playInWindow() {
-  if (wantsDump(0)) dump_.capture(*engine_);
-  const uint64_t frames = options_.frames;
-  for (uint64_t f = 1; (frames == 0 || f <= frames) && !stopped_; ++f) {
-    if (input_) window_->setFixedDt(input_->frameTimeOf(f, options_.dt));
-    if (!window_->frame(f == frames)) break;
-    if (wantsDump(f)) dump_.capture(*engine_);
+  while (windowFrame()) {
   }
+  return endWindowPlay();
+}
+
+bool Runner::windowFrame() {
+  if (windowFrames_ == 0 && wantsDump(0)) dump_.capture(*engine_);
+  const uint64_t frames = options_.frames;
+  if ((frames != 0 && windowFrames_ >= frames) || stopped_) return false;
+  const uint64_t f = ++windowFrames_;
+  if (input_) window_->setFixedDt(input_->frameTimeOf(f, options_.dt));
+  if (!window_->frame(f == frames)) return false;
+  if (wantsDump(f)) dump_.capture(*engine_);
+  return true;
+}
+
+bool Runner::endWindowPlay() {
   if (window_->screenshotFailed()) {
     err_ << options_.screenshotFile << ": cannot write the screenshot\n";
     return false;

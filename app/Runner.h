@@ -36,6 +36,10 @@ class Runner {
   bool checkScript();
   bool play();    // runs the frames, capturing the dumped ones
   bool finish();  // writes the dump and prints the summary
+  // play() in a window, one frame per call, for a host that runs the frames itself (the
+  // browser's animation frames): windowFrame() until it returns false, then endWindowPlay().
+  bool windowFrame();
+  bool endWindowPlay();
 
   Engine& engine() { return *engine_; }
   std::string summary();
@@ -62,7 +66,8 @@ class Runner {
   std::unique_ptr<WindowedSession> window_;
   StateDump dump_;
   std::ofstream logFile_;
-  bool stopped_ = false;  // a script event could not be carried out; the run ends
+  uint64_t windowFrames_ = 0;  // frames played in the window so far
+  bool stopped_ = false;       // a script event could not be carried out; the run ends
 };
 
 }  // namespace furrow

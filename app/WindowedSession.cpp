@@ -100,7 +100,7 @@ float WindowedSession::nextDt() {
   // Hold the frame until its share of a second at the cap is over.
   const auto minFrame = std::chrono::duration<double>(1.0 / std::max(options_.maxFps, 1));
   auto now = std::chrono::steady_clock::now();
-  if (now - last_ < minFrame) {
+  if (now - last_ < minFrame && !options_.hostPacesFrames) {
     std::this_thread::sleep_for(minFrame - (now - last_));
     now = std::chrono::steady_clock::now();
   }

@@ -27,7 +27,8 @@ struct SessionOptions {
   int maxFps = 60;                 // frame-rate cap; 30 saves phone batteries
   bool fixedDt = false;            // frames advance by `dt`, not by the clock
   float dt = 1.0f / 60.0f;
-  std::string screenshotFile;  // PNG of the last frame, or empty
+  std::string screenshotFile;    // PNG of the last frame, or empty
+  bool hostPacesFrames = false;  // the caller runs frames at the display's pace (the browser)
 };
 
 class WindowedSession {

@@ -9,6 +9,12 @@ function(furrow_warnings target)
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  if(FURROW_WEB)
+    # EM_ASM's JavaScript names its arguments $0, $1, ...; the coroutines are clang 14's
+    # experimental ones under the standard names (web/include/coroutine).
+    target_compile_options(${target} PRIVATE -Wno-dollar-in-identifier-extension
+                                             -Wno-deprecated-experimental-coroutine)
+  endif()
   if(FURROW_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -27,6 +27,7 @@ class SdkThreads {
     std::shared_ptr<std::atomic<bool>> finished;
   };
   std::list<Worker> workers_;
+  std::list<std::function<void()>> pending_;  // the browser's: work waiting for the next poll
 };
 
 }  // namespace furrow

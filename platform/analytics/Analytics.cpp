@@ -35,7 +35,7 @@ bool Analytics::customEvent(std::string_view name, const AnalyticsValues& values
   }
   nlohmann::json line = {{"event", name}, {"time", utcNow()}, {"values", nlohmann::json::object()}};
   for (const auto& [key, value] : values)
-    std::visit([&](const auto& v) { line["values"][key] = v; }, value);
+    std::visit([&line, &k = key](const auto& v) { line["values"][k] = v; }, value);
   // Text from the game that is not valid UTF-8 is replaced rather than losing the event.
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::ofstream out(file(), std::ios::app);

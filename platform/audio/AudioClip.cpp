@@ -1,9 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
-#include <sndfile.h>
-
 #include <filesystem>
 
+#include "platform/audio/SoundFile.h"
 #include "platform/scene/Assets.h"
 
 namespace furrow {
@@ -26,18 +25,13 @@ std::unique_ptr<AudioClip> AudioClip::loadAsset(Assets& assets, const std::strin
     error = "sound '" + name + "': no file " + assets.pathOf("sounds/" + name) + ".wav or .ogg";
     return nullptr;
   }
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (!file) {
-    error = "sound '" + name + "': cannot read " + path + ": " + sf_strerror(nullptr);
+  double seconds = 0;
+  std::string reason;
+  if (!soundFileLength(path, seconds, reason)) {
+    error = "sound '" + name + "': " + reason;
     return nullptr;
   }
-  sf_close(file);
-  if (info.samplerate <= 0) {
-    error = "sound '" + name + "': " + path + " has no sample rate";
-    return nullptr;
-  }
-  float length = static_cast<float>(static_cast<double>(info.frames) / info.samplerate);
+  const auto length = static_cast<float>(seconds);
   return std::make_unique<AudioClip>(name, length, path);
 }
 

@@ -22,7 +22,8 @@ class AudioClip {
   // Playing time at pitch 1, in seconds.
   float length() const { return length_; }
 
-  // Reads the length with libsndfile; a missing or unreadable file is an error naming it.
+  // Reads the length from the file (SoundFile.h); a missing or unreadable file is an error naming
+  // it.
   static std::unique_ptr<AudioClip> loadAsset(Assets& assets, const std::string& name,
                                               std::string& error);
 

@@ -25,7 +25,7 @@ void FieldReader::reportUnknown(std::initializer_list<const char*> reserved) {
   for (const auto& [key, value] : deref(object_).items()) {
     bool known =
         std::find(claimed_.begin(), claimed_.end(), key) != claimed_.end() ||
-        std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
+        std::any_of(reserved.begin(), reserved.end(), [&k = key](const char* r) { return k == r; });
     if (!known)
       fail({place_.where + loader::step(key), ""}, place_.label + " has no field \"" + key + "\"");
   }

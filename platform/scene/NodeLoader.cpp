@@ -12,7 +12,7 @@ void reportUnknownKeys(LoadScope& scope, const Json& j, const std::string& where
                        std::initializer_list<const char*> allowed, const char* what) {
   for (const auto& [key, value] : j.items()) {
     bool known =
-        std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+        std::any_of(allowed.begin(), allowed.end(), [&k = key](const char* a) { return k == a; });
     if (!known)
       scope.error(where + step(key), std::string("unknown ") + what + " key \"" + key + "\"");
   }

@@ -8,6 +8,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "platform/storage/Persist.h"
 #include "platform/storage/SqliteDb.h"
 
 namespace furrow {
@@ -103,7 +104,10 @@ bool SaveFile::open(const std::filesystem::path& file) {
   path_ = file;
   setAside_.clear();
   std::string error = openFile();
-  if (error.empty()) return true;
+  if (error.empty()) {
+    persistCommittedChanges();  // a fresh file, or one set aside
+    return true;
+  }
   log("save file " + path_.string() + " cannot be opened (" + error +
       "); it is left as it is, and progress is kept in memory until it can be saved");
   return false;
@@ -214,7 +218,10 @@ SaveResult SaveFile::write(Sync sync, std::string_view what,
     if (rc != SQLITE_OK) db.exec("ROLLBACK");
   }
   if (sync == Sync::Full) db.exec("PRAGMA synchronous=NORMAL");
-  if (rc == SQLITE_OK) return {};
+  if (rc == SQLITE_OK) {
+    persistCommittedChanges();
+    return {};
+  }
   if (error.empty()) error = "write failed";
   (void)what;
   return {error};

@@ -2,6 +2,7 @@
 // way the game asks: a form POST of app_id, then a GET of the icon below the base URL.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <stb_image.h>
 
 #include <fstream>
@@ -128,4 +129,24 @@ TEST(PromoCatalogue, NonAsciiIconNameIsServedUnderItsAsciiPath) {
   ASSERT_TRUE(catalogue) << error;
   EXPECT_EQ(catalogue->replyFor("a.b"), "başak.png%d%x");
   EXPECT_TRUE(catalogue->icons.count("baak.png"));
+}
+
+TEST(PromoServerOrigin, OnlyTheAllowedPageOriginMayReadReplies) {
+  // The browser build reads the replies only if the server names the page's origin; by default
+  // no page may.
+  for (const std::string origin : {"", "http://127.0.0.1:8000"}) {
+    std::string error;
+    auto catalogue = loadCatalogue(kSample, error);
+    ASSERT_TRUE(catalogue) << error;
+    PromoServer server(std::move(*catalogue));
+    if (!origin.empty()) server.allowOrigin(origin);
+    const int port = server.start(0);
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    auto reply = client.Post(PromoServer::kBasePath, "app_id=com.furrow.tractor",
+                             "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply) << origin;
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->get_header_value("Access-Control-Allow-Origin"), origin);
+  }
 }

@@ -31,6 +31,10 @@ PromoServer::PromoServer(PromoCatalogue catalogue) : impl_(std::make_unique<Impl
                     });
 }
 
+void PromoServer::allowOrigin(const std::string& origin) {
+  impl_->server.set_default_headers({{"Access-Control-Allow-Origin", origin}});
+}
+
 PromoServer::~PromoServer() {
   stop();
 }

@@ -20,6 +20,9 @@ class PromoServer {
   PromoServer(const PromoServer&) = delete;
   PromoServer& operator=(const PromoServer&) = delete;
 
+  // Lets pages from `origin` ("http://127.0.0.1:8000": the browser build's) read the replies;
+  // other origins' pages get none (the browser enforces it). Call before start().
+  void allowOrigin(const std::string& origin);
   // Binds 127.0.0.1:`port` (0: any free port) and serves; returns the port, or -1.
   int start(int port);
   void stop();

@@ -1,6 +1,7 @@
-// promo-server --catalogue FILE [--port N]
+// promo-server --catalogue FILE [--port N] [--allow-origin ORIGIN]
 // Serves the cross-promotion exchange on 127.0.0.1 until SIGINT or SIGTERM. Prints the port it
-// listens on (useful with --port 0, the default, which picks a free one).
+// listens on (useful with --port 0, the default, which picks a free one). --allow-origin lets
+// the browser build, served from that origin (make web-serve), read the replies.
 
 #include <csignal>
 #include <cstdio>
@@ -14,7 +15,10 @@ using namespace furrow::promo;
 namespace {
 
 int usage(const char* why) {
-  std::fprintf(stderr, "promo-server: %s\nusage: promo-server --catalogue FILE [--port N]\n", why);
+  std::fprintf(
+      stderr,
+      "promo-server: %s\nusage: promo-server --catalogue FILE [--port N] [--allow-origin ORIGIN]\n",
+      why);
   return 2;
 }
 
@@ -23,11 +27,14 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
   std::string cataloguePath;
   int port = 0;
+  std::string origin;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return usage(("missing value after " + arg).c_str());
     if (arg == "--catalogue") {
       cataloguePath = argv[++i];
+    } else if (arg == "--allow-origin") {
+      origin = argv[++i];
     } else if (arg == "--port") {
       char* end = nullptr;
       const long value = std::strtol(argv[++i], &end, 10);
@@ -53,6 +60,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   PromoServer server(std::move(*catalogue));
+  if (!origin.empty()) server.allowOrigin(origin);
   const int bound = server.start(port);
   if (bound < 0) {
     std::fprintf(stderr, "promo-server: cannot listen on 127.0.0.1:%d\n", port);
