@@ -2,14 +2,17 @@ import json
 # Layout in canvas units (1280 x 720 reference: 2 units = 1 dp on a phone screen).
 FACE = [0.12, 0.13, 0.15, 0.72]
 TEXT = [0.96, 0.96, 0.92, 1]
-def label(text, size=26, icon=None):
-    # With an icon the label sits under it, at the bottom of the button.
+def label(text, size=26, icon=None, button=(150, 100)):
+    # The label's rectangle lies on its button (6 units in from each side), so a larger text
+    # size is set smaller where it would leave the button. With an icon the label sits under it,
+    # at the bottom of the button.
+    w = button[0] - 12
     if icon is None:
         return {"name": "Label", "components": [{"type": "Text", "text": text, "fontSize": size,
-                "color": TEXT, "size": [160, 40]}]}
+                "color": TEXT, "size": [w, min(button[1] - 12, 84)]}]}
     return {"name": "Label", "components": [{"type": "Text", "text": text, "fontSize": size,
-            "color": TEXT, "size": [160, 34], "anchor": [0.5, 0], "pivot": [0.5, 0],
-            "anchoredPosition": [0, 6]}]}
+            "color": TEXT, "size": [w, 40], "anchor": [0.5, 0], "pivot": [0.5, 0],
+            "anchoredPosition": [0, 4]}]}
 def icon(name):
     c = {"type": "Image", "color": TEXT, "size": [52, 52], "anchor": [0.5, 1], "pivot": [0.5, 1],
          "anchoredPosition": [0, -8]}
@@ -21,7 +24,8 @@ def element(name, anchor, pivot, pos, size, color=FACE, extra=(), children=()):
             "anchor": anchor, "pivot": pivot, "anchoredPosition": pos}] + list(extra),
             "children": list(children)}
 def key_button(name, text, keys, anchor, pivot, pos, size, color=FACE, ico=None):
-    children = [label(text, icon=ico)] if ico is None else [icon(ico), label(text, icon=ico)]
+    face = label(text, icon=ico, button=size)
+    children = [face] if ico is None else [icon(ico), face]
     return element(name, anchor, pivot, pos, size, color,
                    [{"type": "Button", "component": "TouchKey", "onPress": "Down", "onRelease": "Up"},
                     {"type": "TouchKey", "keys": keys}], children)
@@ -39,40 +43,42 @@ wheel = element("Steering Wheel", BL, BL, [24, 24], [300, 300], [0.1, 0.1, 0.12,
 tilt = {"name": "Tilt", "components": [{"type": "TiltSteering"}], "children": [
     element("Calibrate", BL, BL, [24, 24], [220, 110], FACE,
             [{"type": "Button", "target": "Controls/Tilt", "component": "TiltSteering", "onPress": "Calibrate"}],
-            [label("CENTRE TILT")])]}
+            [label("CENTRE TILT", button=(220, 110))])]}
 drive = [
     key_button("Gas", "GAS", ["UpArrow"], BR, BR, [-24, 24], [150, 230], [0.1, 0.35, 0.12, 0.8], "pedal_gas"),
     key_button("Brake", "BRAKE", ["LeftShift"], BR, BR, [-190, 24], [150, 150], [0.45, 0.1, 0.08, 0.8], "pedal_brake"),
     key_button("Reverse", "REVERSE", ["DownArrow"], BR, BR, [-190, 186], [150, 100]),
-    key_button("Engine", "ENGINE", ["E"], BL, BL, [24, 344], [130, 100], [0.12, 0.3, 0.12, 0.8], "engine"),
-    key_button("Boost", "BOOST", ["B"], BL, BL, [170, 344], [130, 100], ico="boost"),
-    key_button("View", "VIEW", ["C"], BL, BL, [316, 344], [130, 100], ico="view"),
-    element("Recover", [0, 1], [0, 1], [330, -4], [120, 96], FACE,
+    key_button("Engine", "ENGINE", ["E"], BL, BL, [24, 190], [130, 96], [0.12, 0.3, 0.12, 0.8], "engine"),
+    key_button("Boost", "BOOST", ["B"], BL, BL, [170, 190], [130, 96], ico="boost"),
+    key_button("View", "VIEW", ["C"], BL, BL, [316, 190], [130, 96], ico="view"),
+    element("Recover", [0, 1], [0, 1], [348, -20], [130, 96], FACE,
             [{"type": "Button", "target": ".", "component": "Recover", "onPress": "Recover"}],
-            [icon("recover"), label("RECOVER", icon="recover")]),
+            [icon("recover"), label("RECOVER", icon="recover", button=(130, 96))]),
 ]
 slots = []
+# Two columns of three rows over the pedals, below the pause button; the last two slots start a
+# third column, clear of the goal text.
 for i in range(8):
-    col, row = i % 2, i // 2
+    col, row = (i % 2, i // 2) if i < 6 else (2, i - 6)
     slots.append(dict(key_button("Slot %d" % (i + 1), "", [], BR, BR,
-                                 [-24 - col * 166, 302 + row * 104], [150, 96], [0.25, 0.2, 0.08, 0.8], ""),
+                                 [-24 - col * 166, 300 + row * 102], [150, 96], [0.25, 0.2, 0.08, 0.8], ""),
                       active=False))
 joints = {"name": "Joints", "active": False, "children": [
-    element("Prev", BR, BR, [-522, 354], [150, 100], FACE,
+    element("Prev", BR, BR, [-682, 354], [150, 100], FACE,
             [{"type": "Button", "target": ".", "component": "HydraulicButtons", "onPress": "SelectPrev"}],
             [icon("select_prev")]),
     element("Name", BR, BR, [-520, 24], [170, 100], [0.05, 0.05, 0.06, 0.6],
             children=[{"name": "Text", "components": [{"type": "Text", "text": "", "fontSize": 26,
                         "color": TEXT, "size": [170, 40]}]}]),
-    element("Next", BR, BR, [-522, 458], [150, 100], FACE,
+    element("Next", BR, BR, [-682, 458], [150, 100], FACE,
             [{"type": "Button", "target": ".", "component": "HydraulicButtons", "onPress": "SelectNext"}],
             [icon("select_next")]),
 ]}
 # Plus and minus move the joint; the name's Text is named "Name" for the component to find.
 joints["children"][1] = {"name": "Name", "components": [{"type": "Text", "text": "", "fontSize": 26,
-    "color": TEXT, "size": [150, 96], "anchor": BR, "pivot": BR, "anchoredPosition": [-356, 406]}]}
-joints["children"].append(key_button("Plus", "+", [], BR, BR, [-356, 510], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_up"))
-joints["children"].append(key_button("Minus", "-", [], BR, BR, [-356, 302], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_down"))
+    "color": TEXT, "size": [150, 96], "anchor": BR, "pivot": BR, "anchoredPosition": [-522, 406]}]}
+joints["children"].append(key_button("Plus", "+", [], BR, BR, [-522, 510], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_up"))
+joints["children"].append(key_button("Minus", "-", [], BR, BR, [-522, 302], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_down"))
 hyd = {"name": "Hydraulics", "children": slots + [joints]}
 # The reversing assist's plan view, top right: the rear axle 40 units above its centre, 10 units
 # a metre; the trailer hangs from the hitch 12 units behind the axle.

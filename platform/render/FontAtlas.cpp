@@ -20,7 +20,7 @@ FontAtlas::~FontAtlas() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool FontAtlas::load(const std::string& path, std::string& error) {
+bool FontAtlas::load(const std::string& path, std::string& error, bool upload) {
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), {});
   stbtt_fontinfo info;
@@ -50,6 +50,7 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
     stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasSize, static_cast<int>(i), &x, &y, &q, 0);
     ascii_[i] = {{q.x0, q.y0}, {q.x1, q.y1}, {q.s0, q.t0}, {q.s1, q.t1}, p.xadvance};
   }
+  if (!upload) return true;
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -21,8 +21,9 @@ class FontAtlas {
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
 
-  // False with `error` naming the file if it is not a readable font.
-  bool load(const std::string& path, std::string& error);
+  // False with `error` naming the file if it is not a readable font. Without `upload` only the
+  // metrics are kept (measuring text needs no GL context).
+  bool load(const std::string& path, std::string& error, bool upload = true);
 
   struct Glyph {
     Vec2 min, max;      // quad corners from the pen, pixels, y down

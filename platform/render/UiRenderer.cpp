@@ -8,6 +8,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -20,12 +21,6 @@ namespace furrow {
 namespace {
 
 constexpr size_t kMaxQuads = 8192;
-// The game's own face, bold so labels read at phone size, then the fallbacks any Debian machine
-// with fonts-dejavu-core has.
-constexpr const char* kDefaultFonts[] = {"/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf",
-                                         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-
 Vec2 turn(Vec2 p, Vec2 about, float c, float s) {
   Vec2 d = p - about;
   return about + Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
@@ -163,36 +158,14 @@ void UiRenderer::drawText(const Text& text, const CanvasFit& fit) {
   if (text.text.empty() || text.fontSize <= 0) return;
   FontAtlas* atlas = font(text.font);
   if (!atlas) return;
-  layoutText(text.text, *atlas, text.rect(), text.fontSize * textScale_,
-             static_cast<int>(text.horizontalAlign), static_cast<int>(text.verticalAlign),
-             text.color, text.pivotPoint(), text.rotation(), fit);
+  // The player's text size, as far as the text still fits its rectangle (a button's label).
+  const Rect rect = text.rect();
+  const float size = fitTextSize(text.text, *atlas, rect.size, text.fontSize * textScale_,
+                                 textSizeFloor(text.fontSize));
+  layoutText(text.text, *atlas, rect, size, static_cast<int>(text.horizontalAlign),
+             static_cast<int>(text.verticalAlign), text.color, text.pivotPoint(), text.rotation(),
+             fit);
 }
-
-namespace {
-
-// Where the display line starting at `i` ends: at the next '\n', or at the last space that keeps
-// the line within `maxWidth` (a word longer than the whole width stays on its own line).
-// `next` is where the following line starts. Nothing is allocated: texts are laid out each frame.
-size_t lineEnd(const std::string& text, size_t i, const FontAtlas& font, float k, float maxWidth,
-               size_t& next) {
-  float width = 0;
-  size_t lastSpace = std::string::npos;
-  size_t j = i;
-  while (j < text.size() && text[j] != '\n') {
-    const size_t at = j;
-    const float advance = font.glyph(nextCodePoint(text, j)).advance * k;
-    if (text[at] == ' ') lastSpace = at;
-    if (maxWidth > 0 && width + advance > maxWidth && lastSpace != std::string::npos) {
-      next = lastSpace + 1;
-      return lastSpace;
-    }
-    width += advance;
-  }
-  next = j + 1;
-  return j;
-}
-
-}  // namespace
 
 void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect rect, float size,
                             int hAlign, int vAlign, Vec4 color, Vec2 pivot, float degrees,
@@ -205,14 +178,14 @@ void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect
   const int fitting = std::max(1, static_cast<int>(rect.size.y / size + 0.01f));
   int lines = 0;
   for (size_t i = 0, next = 0; i <= text.size() && lines < fitting; i = next, ++lines)
-    lineEnd(text, i, font, k, maxWidth, next);
+    lineEnd(text, i, font, size, maxWidth, next);
   const float block = static_cast<float>(lines) * size;
   float top = vAlign == 0   ? rect.max().y
               : vAlign == 1 ? rect.center().y + block * 0.5f
                             : rect.min.y + block;
   for (size_t i = 0, next = 0, line = 0; i <= text.size() && line < static_cast<size_t>(lines);
        i = next, ++line) {
-    const size_t end = lineEnd(text, i, font, k, maxWidth, next);
+    const size_t end = lineEnd(text, i, font, size, maxWidth, next);
     float width = 0;
     for (size_t j = i; j < end;) width += font.glyph(nextCodePoint(text, j)).advance * k;
     float x = hAlign == 0   ? rect.min.x

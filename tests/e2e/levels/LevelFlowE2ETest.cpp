@@ -209,7 +209,7 @@ struct TouchSpot {
   int x, y;  // window pixels from the top-left
 };
 constexpr TouchSpot kTouchSpots[] = {
-    {"E", 1, 89, 326},           // ENGINE
+    {"E", 1, 89, 482},           // ENGINE
     {"W", 2, 1181, 581},         // GAS pedal
     {"A", 3, 99, 621},           // LEFT
     {"D", 4, 265, 621},          // RIGHT
