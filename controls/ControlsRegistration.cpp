@@ -1,6 +1,7 @@
 #include "controls/ControlsRegistration.h"
 
 #include "controls/CameraView.h"
+#include "controls/Handed.h"
 #include "controls/HydraulicButtons.h"
 #include "controls/Recover.h"
 #include "controls/ReversingAssist.h"
@@ -18,6 +19,7 @@ void registerControlsComponents(ComponentRegistry& registry) {
   registry.add<SettingsPanel>();
   registry.add<Recover>();
   registry.add<ReversingAssist>();
+  registry.add<Handed>();
 }
 
 }  // namespace furrow

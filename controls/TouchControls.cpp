@@ -1,10 +1,10 @@
 #include "controls/TouchControls.h"
 
+#include "controls/Handed.h"
 #include "controls/PlayerSettings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/UiElement.h"
 
 namespace furrow {
 
@@ -12,21 +12,6 @@ namespace {
 
 void setShown(Node* node, bool shown) {
   if (node && node->activeSelf() != shown) node->setActive(shown);
-}
-
-// Mirrors the elements that hang from the canvas; their children follow them.
-void mirrorTree(Node& node) {
-  for (Node* child : node.children()) {
-    bool placed = false;
-    for (const auto& c : child->components())
-      if (auto* e = dynamic_cast<UiElement*>(c.get())) {
-        e->anchor.x = 1 - e->anchor.x;
-        e->pivot.x = 1 - e->pivot.x;
-        e->anchoredPosition.x = -e->anchoredPosition.x;
-        placed = true;
-      }
-    if (!placed) mirrorTree(*child);
-  }
 }
 
 }  // namespace
@@ -60,7 +45,7 @@ void TouchControls::applySettings() {
 // Each control hangs from the other side of the screen, at the same distance from it.
 void TouchControls::mirror() {
   mirrored_ = !mirrored_;
-  if (controls) mirrorTree(*controls);
+  if (controls) mirrorElements(*controls);
 }
 
 }  // namespace furrow
