@@ -3,7 +3,9 @@
 #include "levels/StarRow.h"
 #include "levels/win.h"
 #include "platform/levels/LevelProgress.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -22,6 +24,8 @@ std::string levelBefore(LevelProgress& progress, const std::string& level) {
   return {};
 }
 
+constexpr float kNoticeSeconds = 2.5f;  // long enough to read, short enough not to stay
+
 constexpr Vec4 kOpenFace{0.98f, 0.96f, 0.88f, 1};
 constexpr Vec4 kDoneFace{0.80f, 0.92f, 0.70f, 1};
 constexpr Vec4 kLockedFace{0.62f, 0.62f, 0.62f, 1};
@@ -39,8 +43,8 @@ void LevelSelectEntry::start() {
   for (int n = 1; n <= maxStars; ++n)
     earned_ += progress.levelProperty(level, win::kStarPrefix + std::to_string(n)) ? 1 : 0;
   completed_ = progress.levelCompleted(level);
-  const std::string before = levelBefore(progress, level);
-  locked_ = !completed_ && !before.empty() && !progress.levelCompleted(before);
+  before_ = levelBefore(progress, level);
+  locked_ = !completed_ && !before_.empty() && !progress.levelCompleted(before_);
 
   if (label) label->text = level;
   if (stars) stars->show(earned_);
@@ -49,9 +53,19 @@ void LevelSelectEntry::start() {
   if (face) face->color = locked_ ? kLockedFace : completed_ ? kDoneFace : kOpenFace;
 }
 
+void LevelSelectEntry::frameStep() {
+  if (noticeLeft_ <= 0) return;
+  noticeLeft_ -= scene().time().unscaledDeltaTime();
+  if (noticeLeft_ <= 0 && label) label->text = level;
+}
+
 void LevelSelectEntry::Open() {
-  if (locked_) return;  // its lock says why
-  engine().service<LevelProgress>().loadLevel(level);
+  if (!locked_) {
+    engine().service<LevelProgress>().loadLevel(level);
+    return;
+  }
+  noticeLeft_ = kNoticeSeconds;
+  if (label) label->text = "Finish " + before_ + " first";
 }
 
 }  // namespace furrow

@@ -2,7 +2,8 @@
 // LevelSelectEntry: one level's button on the level-select screen. It shows the level's name,
 // its earned stars as star images, and a tick once the level is finished or a lock while the
 // level before it is not; its Open operation (the entry's button) plays an open level through
-// the level-progress package. The first level is always open.
+// the level-progress package. The first level is always open; a tap on a locked one says for a
+// moment, in place of its name, which level opens it.
 
 #include <string>
 
@@ -40,16 +41,20 @@ class LevelSelectEntry : public Component {
     v("locked", locked_, kState);
     v("completed", completed_, kState);
     v("earned", earned_, kState);
+    v("noticeLeft", noticeLeft_, kState);
     v.op("Open", &LevelSelectEntry::Open);
   }
 
   void start() override;
+  void frameStep() override;
   void Open();
 
  private:
   bool locked_ = false;     // the level before is not finished yet
   bool completed_ = false;  // the level is finished
   int earned_ = 0;          // stars earned
+  std::string before_;      // the level that opens this one; empty for the first
+  float noticeLeft_ = 0;    // seconds the "finish ... first" notice still shows
 };
 
 }  // namespace furrow

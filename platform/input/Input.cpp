@@ -111,6 +111,7 @@ void Input::setTouchAxis(Axis a, std::optional<float> value) {
 void Input::apply(const InputEvents& events) {
   for (const auto& e : events.keys) {
     if (e.key == Key::None) continue;
+    if (e.down) device_ = InputDevice::Keyboard;  // a gamepad's buttons say so below
     const size_t i = index(e.key);
     keyboardHeld_[i] = e.down;
     setHeld(i, e.down || onScreenHolds_[i] > 0);
@@ -133,6 +134,8 @@ void Input::apply(const InputEvents& events) {
   if (events.accelerometer) accelerometer_ = events.accelerometer;
   if (events.gamepadUsed) gamepadInUse_ = true;
   if (events.touchUsed) gamepadInUse_ = false;
+  if (events.gamepadUsed) device_ = InputDevice::Gamepad;
+  if (events.touchUsed) device_ = InputDevice::Touch;
   frameDelta_ += events.pointerDelta;
   frameScroll_ += events.scroll;
   publish();

@@ -77,6 +77,9 @@ class InputBackend {
   virtual void poll(uint64_t frame, InputEvents& out) = 0;
 };
 
+// What the player drives with; texts that name controls name this device's.
+enum class InputDevice : int { Keyboard = 0, Touch = 1, Gamepad = 2 };
+
 class Input {
  public:
   Input();
@@ -103,6 +106,8 @@ class Input {
   void setLook(float scale, bool invertY);
   // True from a gamepad's first use until a finger touches the screen.
   bool gamepadInUse() const { return gamepadInUse_; }
+  // The device the player last pressed something on: a key, a finger or a gamepad.
+  InputDevice deviceInUse() const { return device_; }
   // The device's gravity reading, if it has an accelerometer (tilt steering).
   std::optional<Vec3> accelerometer() const { return accelerometer_; }
 
@@ -136,7 +141,8 @@ class Input {
   std::array<std::optional<float>, kAxisCount> touchAxes_{};
   std::optional<Vec3> accelerometer_;
   bool gamepadInUse_ = false;
-  float lookScale_ = 1;  // the player's camera sensitivity
+  InputDevice device_ = InputDevice::Keyboard;  // last pressed
+  float lookScale_ = 1;                         // the player's camera sensitivity
   bool invertLook_ = false;
   Vec2 pointer_{0, 0};
   Vec2 frameDelta_{0, 0};

@@ -93,10 +93,13 @@ TEST_F(PhoneControlsTest, LeftHandedMirrorsTheControlsAndTheChoiceIsKept) {
   open("yard", data);
   const Vec2 gas = pixelOf("Touch Controls/Controls/Gas");
   const Vec2 left = pixelOf("Touch Controls/Controls/Steer Buttons/Steer Left");
+  const Vec2 panel = pixelOf("Tractor/Cockpit/Implements");
   settings().setLeftHanded(true);
   frames(1);
   EXPECT_NEAR(pixelOf("Touch Controls/Controls/Gas").x, 1280 - gas.x, 0.5f);
   EXPECT_NEAR(pixelOf("Touch Controls/Controls/Steer Buttons/Steer Left").x, 1280 - left.x, 0.5f);
+  EXPECT_NEAR(pixelOf("Tractor/Cockpit/Implements").x, 1280 - panel.x, 0.5f)
+      << "the cockpit's buttons go over with the steering, clear of the pedals";
 
   engine.reset();
   registry = ComponentRegistry();

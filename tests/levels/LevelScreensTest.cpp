@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "levels/ControlNames.h"
 #include "levels/CountDown.h"
 #include "levels/LevelHud.h"
 #include "levels/LevelSelectEntry.h"
@@ -235,6 +236,29 @@ TEST_F(LevelScreensTest, OneHintShowsAtATimeTheNewestAlone) {
   EXPECT_EQ(liveHints(), 1);
 }
 
+// The level's first hint names the controls of the device last used: keys, the on-screen
+// buttons, the gamepad's buttons; it changes as soon as the player picks up another.
+TEST_F(LevelScreensTest, TheHintNamesTheControlsOfTheDeviceInUse) {
+  open("level1");
+  auto hint = [&] { return the<Text>("Hints/Mission Hint").text; };
+  const std::string gate = " through the yellow gate ahead";
+  EXPECT_EQ(hint(), "Start the engine (press E), then drive (hold W)" + gate);
+  InputEvents touch;
+  touch.touchUsed = true;
+  engine->input().apply(touch);
+  frames(1);
+  EXPECT_EQ(hint(), "Start the engine (tap ENGINE), then drive (hold GAS)" + gate);
+  InputEvents pad;
+  pad.gamepadUsed = true;
+  engine->input().apply(pad);
+  frames(1);
+  EXPECT_EQ(hint(), "Start the engine (press A), then drive (hold RT)" + gate);
+  key(Key::W);
+  EXPECT_EQ(hint(), "Start the engine (press E), then drive (hold W)" + gate);
+  EXPECT_EQ(nameControls("{brake} {unknown} {", InputDevice::Touch), "hold BRAKE {unknown} {")
+      << "only the controls' names change";
+}
+
 TEST_F(LevelScreensTest, F1OpensTheHelpPagesInTurnAndHoldsTheClock) {
   open("level1");
   float left = 0;
@@ -311,9 +335,12 @@ TEST_F(LevelScreensTest, LevelSelectShowsNamesStarsLocksAndTicks) {
         << "each entry in a place of its own";
     last = at;
   }
-  the<LevelSelectEntry>("Canvas/Level 3").Open();  // locked: stays
+  the<LevelSelectEntry>("Canvas/Level 3").Open();  // locked: stays, and says why
   frames(1);
   EXPECT_EQ(scene().name(), "Level Selects");
+  EXPECT_EQ(the<Text>("Canvas/Level 3/Name").text, "Finish Level 2 first");
+  frames(150);
+  EXPECT_EQ(the<Text>("Canvas/Level 3/Name").text, "Level 3") << "the notice goes again";
   the<LevelSelectEntry>("Canvas/Level 2").Open();
   frames(1);
   EXPECT_EQ(scene().name(), "career02");
