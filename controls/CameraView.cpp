@@ -1,5 +1,7 @@
 #include "controls/CameraView.h"
 
+#include <algorithm>
+
 #include "controls/PlayerSettings.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
@@ -69,8 +71,13 @@ void CameraView::chase(const Node& target, float dt) {
   if (glm::length(dir) > 1e-3f) node().setRotation(lookRotation(dir));
 }
 
+// The seat is under the cab roof; a tractor on its side or against a wall could put it in the
+// ground or through the wall, so it comes back in front of them as the chase camera does.
 void CameraView::cab(const Node& target) {
-  node().setPosition(target.position() + target.rotation() * cabSeat);
+  const Vec3 seat = target.position() + target.rotation() * cabSeat;
+  Vec3 at = clearOfWalls(target, target.position() + Vec3(0, cabSeat.y, 0), seat);
+  at.y = std::max(at.y, groundUnder(at, target) + groundClearance);
+  node().setPosition(at);
   node().setRotation(target.rotation() * fromEuler(8, 0, 0));  // eyes a little down, on the bonnet
 }
 
@@ -78,7 +85,9 @@ void CameraView::top(const Node& target) {
   Vec3 heading = target.forward();
   heading.y = 0;
   heading = glm::length(heading) > 1e-3f ? glm::normalize(heading) : Vec3(0, 0, 1);
-  node().setPosition(target.position() + Vec3(0, topHeight, 0));
+  // Under a roof (a shed, a barn) the camera comes down below it rather than show the roof.
+  const Vec3 above = target.position() + Vec3(0, 1, 0);
+  node().setPosition(clearOfWalls(target, above, target.position() + Vec3(0, topHeight, 0)));
   node().setRotation(lookRotation(Vec3(0, -1, 0), heading));
 }
 

@@ -5,9 +5,9 @@
 //   orbit  the orbit camera untouched
 //   chase  swings in behind the tractor, a little above, looking a little down; never below the
 //          ground, and pulled in front of a wall or a building between it and the tractor
-//   cab    the driver's seat, looking where the tractor looks
+//   cab    the driver's seat, looking where the tractor looks; never in the ground or a wall
 //   top    high above, looking straight down, the tractor's nose up the screen (reversing with
-//          a trailer)
+//          a trailer); under a roof it comes down below the roof
 // The view key (and the view button, which holds it) moves to the next mode; the choice is kept
 // in the player's settings, so the next level starts in it. Both tractors' cameras follow the
 // same choice; only the one that renders takes the key.

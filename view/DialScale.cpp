@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kKmhPerMetrePerSecond = 3.6f;
 constexpr float kDegToRad = 3.14159265f / 180;
+constexpr float kRestingAside = 18;  // degrees the first number stands back from its tick
 
 Vec2 along(float angleDeg, float distance) {
   return {-std::sin(angleDeg * kDegToRad) * distance, std::cos(angleDeg * kDegToRad) * distance};
@@ -52,7 +53,9 @@ void DialScale::start() {
     text.fontSize = 15;
     text.color = color;
     text.size = {40, 18};
-    text.anchoredPosition = along(angle, radius - length - 13);
+    // The needle rests over the first number: that one stands a little before its tick.
+    const float aside = i == 0 ? (lowAngle > highAngle ? kRestingAside : -kRestingAside) : 0;
+    text.anchoredPosition = along(angle + aside, radius - length - 13);
   }
 }
 

@@ -14,6 +14,8 @@
 #include "levels/CountDown.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Node.h"
@@ -166,6 +168,30 @@ TEST_F(PhoneControlsTest, RecoverPutsARolledTractorBackOnItsWheelsAndCostsTimeIn
   EXPECT_NEAR(clock->timeLeft, before - 10 - 0.02f, 0.05f);
   frames(60);
   EXPECT_GT(body.up().y, 0.95f) << "it stays on its wheels";
+}
+
+// The cab and top views keep out of buildings and the ground as the chase view does: under a
+// roof the top view comes below it, and a tractor on its roof keeps the cab view above ground.
+TEST_F(PhoneControlsTest, CabAndTopViewsKeepOutOfRoofsAndTheGround) {
+  open("yard", freshDataDir("guard"));
+  Node& body = *node("Tractor/Body");
+  Node* camera = node("Orbit Camera");
+  ASSERT_TRUE(camera);
+  Node& roof = engine->scene().createNode("Roof");
+  roof.setPosition(body.position() + Vec3(0, 8, 0));
+  roof.addComponent<BoxCollider>().size = Vec3(20, 0.4f, 20);
+  settings().setView(ViewMode::Top);
+  frames(3);
+  EXPECT_LT(camera->position().y, roof.position().y - 0.2f) << "under the roof, not on it";
+  EXPECT_GT(camera->position().y, body.position().y + 1);
+
+  settings().setView(ViewMode::Cab);
+  body.setRotation(fromEuler(0, 0, 180));  // on its roof: the seat is in the ground
+  frames(2);
+  RaycastHit hit;
+  ASSERT_TRUE(engine->scene().system<PhysicsWorld>().raycast(camera->position() + Vec3(0, 30, 0),
+                                                             Vec3(0, -1, 0), 60, hit));
+  EXPECT_GT(camera->position().y, hit.point.y + 0.3f) << "the cab view stays above ground";
 }
 
 // The trailer's path when reversing: held straight it follows straight; with the wheel turned

@@ -303,6 +303,11 @@ TEST_F(LevelScreensTest, BothSpeedometersReadTheTrueSpeed) {
     const float reading = 30 + 10 * (needle - at30) / (at40 - at30);
     EXPECT_NEAR(reading, 33, 0.2);
     EXPECT_TRUE(shown(d + "/Scale/Label 0"));
+    // At rest the needle lies along the 0 tick; the 0 stays readable beside it.
+    const Vec2 zero = the<Text>(d + "/Scale/Label 0").anchoredPosition;
+    const float rest = glm::radians(angle(d + "/Scale/Tick 0"));
+    const Vec2 along(-std::sin(rest), std::cos(rest));
+    EXPECT_GT(std::abs(zero.x * along.y - zero.y * along.x), 12) << "the 0 is off the needle";
   }
 }
 
