@@ -56,10 +56,12 @@ drive = [
             [icon("recover"), label("RECOVER", icon="recover", button=(130, 96))]),
 ]
 slots = []
-# Two columns of three rows over the pedals, below the pause button; the last two slots start a
-# third column, clear of the goal text.
+# Over the pedals, nearest the thumb first: the column at the edge takes three rows (up to the
+# mode lamps), the next two take two, below the goal text; the eighth slot, needed only by a
+# loader with forks, takes the second column's third row.
+PLACES = [(0, 0), (1, 0), (0, 1), (1, 1), (0, 2), (2, 0), (2, 1), (1, 2)]
 for i in range(8):
-    col, row = (i % 2, i // 2) if i < 6 else (2, i - 6)
+    col, row = PLACES[i]
     slots.append(dict(key_button("Slot %d" % (i + 1), "", [], BR, BR,
                                  [-24 - col * 166, 300 + row * 102], [150, 96], [0.25, 0.2, 0.08, 0.8], ""),
                       active=False))
@@ -80,14 +82,14 @@ joints["children"][1] = {"name": "Name", "components": [{"type": "Text", "text":
 joints["children"].append(key_button("Plus", "+", [], BR, BR, [-522, 510], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_up"))
 joints["children"].append(key_button("Minus", "-", [], BR, BR, [-522, 302], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_down"))
 hyd = {"name": "Hydraulics", "children": slots + [joints]}
-# The reversing assist's plan view, top right: the rear axle 40 units above its centre, 10 units
+# The reversing assist's plan view, top right clear of the hydraulics' three columns: the rear axle 40 units above its centre, 10 units
 # a metre; the trailer hangs from the hitch 12 units behind the axle.
 PANEL = [0.05, 0.06, 0.07, 0.7]
 dots = [{"name": "Dot %d" % (i + 1), "components": [{"type": "Image", "color": [0.95, 0.85, 0.2, 1],
          "size": [10, 10], "anchoredPosition": [0, 40 - 12 - 10 * i]}]} for i in range(12)]
 assist = {"name": "Assist", "active": False, "components": [
     {"type": "Image", "color": PANEL, "size": [240, 250], "anchor": [1, 1], "pivot": [1, 1],
-     "anchoredPosition": [-360, -10]}],
+     "anchoredPosition": [-530, -10]}],
     "children": [
         {"name": "Tractor", "components": [{"type": "Image", "color": [0.8, 0.15, 0.1, 1],
           "size": [26, 40], "pivot": [0.5, 0.3], "anchoredPosition": [0, 40]}]},

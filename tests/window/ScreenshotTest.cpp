@@ -143,7 +143,7 @@ TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
   Picture p = shoot("yard", 60);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
-  const Rgb sky = p.at(0.6f, 0.08f), left = p.at(0.3f, 0.62f), right = p.at(0.95f, 0.62f);
+  const Rgb sky = p.at(0.6f, 0.08f), left = p.at(0.37f, 0.62f), right = p.at(0.95f, 0.62f);
   EXPECT_TRUE(sky[2] > 0.75f && sky[2] > sky[0] + 0.15f) << "sky at the top is " << describe(sky);
   for (const Rgb& grass : {left, right})
     EXPECT_TRUE(grass[1] > grass[0] + 0.1f && grass[1] > grass[2] + 0.15f)
@@ -155,11 +155,11 @@ TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
   EXPECT_LT(aside, 0.01f) << "red where the tractor is not: " << aside;
 }
 
-// The brake lamp (Tractor/Cockpit/Brake: 104 x 48 canvas units centred at (300, 140) from the
+// The brake lamp (Tractor/Cockpit/Brake: 104 x 46 canvas units centred at (456, 283) from the
 // top-left corner; half that in pixels on this 640 x 360 window) lights while Left Shift is held.
 TEST_F(ScreenshotTest, TheBrakeLampShowsOnTheDashboardWhileLeftShiftIsHeld) {
-  const float x0 = 0.196f, y0 = 0.17f, x1 = 0.204f,
-              y1 = 0.22f;  // inside the lamp, left of its label
+  const float x0 = 0.317f, y0 = 0.375f, x1 = 0.322f,
+              y1 = 0.41f;  // inside the lamp, left of its label
   const float released = shoot("yard", 30).share(x0, y0, x1, y1, looksRed);
   const float held =
       shoot("yard", 30, withScript("1 key down LeftShift\n")).share(x0, y0, x1, y1, looksRed);
