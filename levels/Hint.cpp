@@ -12,7 +12,7 @@ namespace furrow {
 
 void Hint::awake() {
   text_ = node().getComponent<Text>();
-  if (text_) written_ = text_->text;
+  if (text_) written_ = shown_ = text_->text;
 }
 
 void Hint::onEnable() {
@@ -28,10 +28,16 @@ void Hint::frameStep() {
 }
 
 void Hint::name() {
-  if (!text_ || written_.find('{') == std::string::npos) return;
+  if (!text_) return;
+  // A text written since (a lesson's next step) is the new one to name.
+  if (text_->text != shown_) {
+    written_ = text_->text;
+    namedOnce_ = false;
+  }
+  if (written_.find('{') == std::string::npos) return;
   const InputDevice device = scene().input().deviceInUse();
   if (namedOnce_ && device == named_) return;
-  text_->text = nameControls(written_, device);
+  text_->text = shown_ = nameControls(written_, device);
   named_ = device;
   namedOnce_ = true;
 }

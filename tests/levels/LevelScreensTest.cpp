@@ -255,6 +255,9 @@ TEST_F(LevelScreensTest, TheHintNamesTheControlsOfTheDeviceInUse) {
   EXPECT_EQ(hint(), "Start the engine (press A), then drive (hold RT)" + gate);
   key(Key::W);
   EXPECT_EQ(hint(), "Start the engine (press E), then drive (hold W)" + gate);
+  the<Text>("Hints/Mission Hint").text = "Brake ({brake})";  // a lesson's next step
+  frames(1);
+  EXPECT_EQ(hint(), "Brake (hold Left Shift)");
   EXPECT_EQ(nameControls("{brake} {unknown} {", InputDevice::Touch), "hold BRAKE {unknown} {")
       << "only the controls' names change";
 }
