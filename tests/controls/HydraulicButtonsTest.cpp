@@ -24,19 +24,19 @@ namespace {
 
 struct Fitting {
   const char* name;
-  void (Tractor_01::*fit)();  // null: nothing fitted
-  bool toFront;               // press the control-mode button first
-  Labels buttons;             // the buttons that show, in order
-  size_t joints;              // the joints of the joint selector
-  const char* hold;           // a button to hold ("+" holds the selector's Plus)
-  const char* moves;          // the node whose parts that moves
-  bool stopsOnRelease;        // a joint (not a two-position toggle, which glides on)
+  void (*fit)(Tractor_01&);  // null: nothing fitted
+  bool toFront;              // press the control-mode button first
+  Labels buttons;            // the buttons that show, in order
+  size_t joints;             // the joints of the joint selector
+  const char* hold;          // a button to hold ("+" holds the selector's Plus)
+  const char* moves;         // the node whose parts that moves
+  bool stopsOnRelease;       // a joint (not a two-position toggle, which glides on)
 };
 
 const Fitting kFittings[] = {
     {"Nothing", nullptr, false, {"REAR LIFT"}, 0, "REAR LIFT", "Tractor/Body/Rear Lift", false},
     {"Loader",
-     &Tractor_01::LoaderCap,
+     [](Tractor_01& t) { t.LoaderCap(); },
      true,
      {"TO REAR", "ARM UP", "ARM DOWN", "PLATE UP", "PLATE DOWN", "TOOL"},
      0,
@@ -44,7 +44,7 @@ const Fitting kFittings[] = {
      "Tractor/Body/Loader",
      true},
     {"FrontLift",
-     &Tractor_01::LiftForBack,
+     [](Tractor_01& t) { t.LiftForBack(); },
      true,
      {"TO REAR", "FRONT LIFT"},
      0,
@@ -52,16 +52,23 @@ const Fitting kFittings[] = {
      "Tractor/Body/Front Lift",
      false},
     {"Shovel",
-     &Tractor_01::ShovelOn,
+     [](Tractor_01& t) { t.ShovelOn(); },
      true,
      {"TO REAR", "BLADE UP", "BLADE DOWN", "REAR LIFT"},
      0,
      "BLADE DOWN",
      "Tractor/Body/Shovel",
      true},
-    {"Backhoe", &Tractor_01::LoaderBack_B, false, {}, 6, "+", "Tractor/Body/Backhoe", true},
+    {"Backhoe",
+     [](Tractor_01& t) { t.LoaderBack_B(); },
+     false,
+     {},
+     6,
+     "+",
+     "Tractor/Body/Backhoe",
+     true},
     {"TippingTrailer",
-     &Tractor_01::OnTrailer_2,
+     [](Tractor_01& t) { t.OnTrailer_2(); },
      false,
      {"REAR LIFT", "TIP UP", "TIP DOWN", "TAILGATE"},
      0,
@@ -69,14 +76,21 @@ const Fitting kFittings[] = {
      "Tractor/Trailers/trailer_2",
      true},
     {"MultiFunction",
-     &Tractor_01::OnTrailer_1,
+     [](Tractor_01& t) { t.OnTrailer_1(); },
      false,
      {"REAR LIFT"},
      11,
      "+",
      "Tractor/Trailers/trailer_1",
      true},
-    {"PlainTrailer", &Tractor_01::OnTrailer_4, false, {"REAR LIFT"}, 0, nullptr, nullptr, false},
+    {"PlainTrailer",
+     [](Tractor_01& t) { t.OnTrailer_4(); },
+     false,
+     {"REAR LIFT"},
+     0,
+     nullptr,
+     nullptr,
+     false},
 };
 
 void PrintTo(const Fitting& f, std::ostream* os) {
@@ -165,7 +179,7 @@ class HydraulicButtonsTest : public testing::TestWithParam<Fitting> {
 
 TEST_P(HydraulicButtonsTest, ExactlyTheFittedImplementsButtonsShowAndMoveIt) {
   const Fitting& f = GetParam();
-  if (f.fit) (tractor->*f.fit)();
+  if (f.fit) f.fit(*tractor);
   frames(2);
   if (f.toFront && !shown().empty() && shown().front() == "TO FRONT") {
     Button* mode = button("TO FRONT");

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -67,19 +68,28 @@ std::string fault(Scene& scene) {
   return {};
 }
 
-// Now and then a tap on a button that is on screen: menus open, levels load and restart.
-void tapSomething(Scene& scene, std::mt19937_64& random, Button*& pressed) {
-  if (pressed) {
-    pressed->release();
-    pressed = nullptr;
-    return;
-  }
-  if (random() % 90 != 0) return;
+std::vector<Button*> buttonsOf(Scene& scene) {
   std::vector<Node*> nodes;
   scene.allNodes(nodes);
   std::vector<Button*> buttons;
   for (Node* n : nodes)
-    if (auto* b = n->getComponent<Button>(); b && b->isActiveAndEnabled()) buttons.push_back(b);
+    if (auto* b = n->getComponent<Button>()) buttons.push_back(b);
+  return buttons;
+}
+
+// Now and then a tap on a button that is on screen: menus open, levels load and restart. The
+// pressed button is let go in the next frame only if it still exists: a Restart reloads the scene
+// under the same name, and its buttons with it.
+void tapSomething(Scene& scene, std::mt19937_64& random, Button*& pressed) {
+  if (pressed) {
+    const std::vector<Button*> live = buttonsOf(scene);
+    if (std::find(live.begin(), live.end(), pressed) != live.end()) pressed->release();
+    pressed = nullptr;
+    return;
+  }
+  if (random() % 90 != 0) return;
+  std::vector<Button*> buttons = buttonsOf(scene);
+  std::erase_if(buttons, [](Button* b) { return !b->isActiveAndEnabled(); });
   if (buttons.empty()) return;
   pressed = buttons[random() % buttons.size()];
   pressed->press();
