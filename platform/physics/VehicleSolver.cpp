@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/FrameProfile.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/RayQueries.h"
 #include "platform/physics/RigidBody.h"
@@ -42,6 +43,8 @@ btRigidBody* dynamicBody(const PhysObject* o) {
 }  // namespace
 
 void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
+  ProfileScope phase(world.profile,
+                     world.profile ? world.profile->slot("physics: wheel solve") : 0);
   integrateBodies(world, dt);
   wheels_.clear();
   pins_.clear();

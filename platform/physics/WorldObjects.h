@@ -14,6 +14,7 @@
 namespace furrow {
 
 class Collider;
+class FrameProfile;
 class Hitch;
 class RigidBody;
 class WheelCollider;
@@ -109,6 +110,8 @@ struct PhysicsWorld::Impl {
   std::vector<Hitch*> hitches;
   std::vector<std::unique_ptr<HitchJoint>> joints;
   ContactTracker contacts;
+  std::vector<ContactEvent> events;  // the last step's, kept so a step allocates nothing
+  FrameProfile* profile = nullptr;   // the engine's, while profiling
   uint64_t nextId = 1;
   float dt = 0.02f;
   bool aabbsStale = false;
@@ -149,7 +152,7 @@ struct PhysicsWorld::Impl {
   void sync();
   void pushFromNodes();
   void writeToNodes();
-  void deliver(const std::vector<ContactEvent>& events);
+  void deliver(const std::vector<ContactEvent>& found);
   void updateAabbsIfStale();
 };
 

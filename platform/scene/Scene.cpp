@@ -152,7 +152,8 @@ void Scene::runStartSteps() {
   if (any) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
 }
 
-void Scene::runList(std::vector<Component*>& list, StepFn fn) {
+void Scene::runList(std::vector<Component*>& list, StepFn fn, const char* kind) {
+  if (FrameProfile* profile = engine_->profile()) return runListProfiled(list, fn, kind, *profile);
   // Components added during the pass are appended and run if already started (they are not).
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
@@ -160,14 +161,25 @@ void Scene::runList(std::vector<Component*>& list, StepFn fn) {
   }
 }
 
+void Scene::runListProfiled(std::vector<Component*>& list, StepFn fn, const char* kind,
+                            FrameProfile& profile) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->started_ || !c->live_) continue;
+    const auto start = FrameProfile::Clock::now();
+    (c->*fn)();
+    profile.add(profile.slot(c->typeName(), kind), FrameProfile::Clock::now() - start);
+  }
+}
+
 void Scene::runPhysicsSteps() {
-  runList(physicsList_, &Component::physicsStep);
+  runList(physicsList_, &Component::physicsStep, "fixed");
 }
 void Scene::runFrameSteps() {
-  runList(frameList_, &Component::frameStep);
+  runList(frameList_, &Component::frameStep, "frame");
 }
 void Scene::runLateSteps() {
-  runList(lateList_, &Component::lateStep);
+  runList(lateList_, &Component::lateStep, "late");
 }
 
 void Scene::runFixedSystems(float dt) {

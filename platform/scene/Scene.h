@@ -16,6 +16,7 @@
 namespace furrow {
 
 class Engine;
+class FrameProfile;
 class Time;
 class Input;
 class Log;
@@ -87,7 +88,9 @@ class Scene {
 
  private:
   using StepFn = void (Component::*)();
-  void runList(std::vector<Component*>& list, StepFn fn);
+  void runList(std::vector<Component*>& list, StepFn fn, const char* kind);
+  void runListProfiled(std::vector<Component*>& list, StepFn fn, const char* kind,
+                       FrameProfile& profile);
   void addToLists(Component& c);
   void removeFromLists(Component* c);
   void collectDestruction(Node& n);
