@@ -54,10 +54,11 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
   Impl& w = *impl_;
   w.sync();
   w.updateAabbsIfStale();
-  RaySkip skip;
+  RaySkip& skip = w.raySkip;  // kept, so a ray cast allocates nothing
   skip.hitTriggers = filter.hitTriggers;
   skip.layerMask = filter.layerMask;
-  if (filter.ignore) hitchGroup(w, filter.ignore->object_, skip.machine);
+  skip.machine.clear();
+  if (filter.ignore) hitchGroup(filter.ignore->object_, skip.machine);
   const btVector3 from = toBt(origin), to = toBt(origin + direction / len * maxDistance);
   RayResult r;
   if (!castRay(w.world, from, to, skip, r)) return false;
@@ -139,13 +140,18 @@ void PhysicsWorld::detach(WheelCollider& wheel) {
 
 void PhysicsWorld::add(Hitch& hitch) {
   impl_->hitches.push_back(&hitch);
+  impl_->hitchJoint.push_back(nullptr);
 }
 
 void PhysicsWorld::remove(Hitch& hitch) {
-  auto& joints = impl_->joints;
-  for (size_t i = joints.size(); i-- > 0;)
-    if (joints[i]->hitch == &hitch) impl_->dropJoint(i);
-  std::erase(impl_->hitches, &hitch);
+  Impl& w = *impl_;
+  for (size_t i = 0; i < w.hitches.size(); ++i) {
+    if (w.hitches[i] != &hitch) continue;
+    if (w.hitchJoint[i]) w.dropJoint(w.hitchJoint[i]);
+    w.hitches.erase(w.hitches.begin() + static_cast<std::ptrdiff_t>(i));
+    w.hitchJoint.erase(w.hitchJoint.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 void PhysicsWorld::forget(RigidBody& body) {

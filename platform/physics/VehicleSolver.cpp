@@ -113,7 +113,7 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   const Node& node = w.node();
   const btVector3 up = toBt(node.up());
   const btVector3 top = toBt(node.transformPoint(w.center));
-  hitchGroup(world, st.owner, wheelRaySkip_.machine);
+  hitchGroup(st.owner, wheelRaySkip_.machine);
   RayResult hit;
   if (!castRay(world.world, top, top - up * (travel + radius), wheelRaySkip_, hit)) {
     st.grounded = false;
