@@ -10,6 +10,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayQueries.h"
+#include "platform/physics/SortedDispatcher.h"
 #include "platform/physics/VehicleSolver.h"
 
 namespace furrow {
@@ -99,7 +100,7 @@ struct PhysicsWorld::Impl {
 
   PhysicsWorld& self;
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  SortedDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   VehicleSolver vehicles;
