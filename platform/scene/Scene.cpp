@@ -84,6 +84,8 @@ void Scene::destroy(Component& component) {
 }
 
 void Scene::registerComponent(Component& c) {
+  c.startOrder_ = nextStartOrder_++;
+  c.awaitingStart_ = true;
   pendingStart_.push_back(&c);
   if (loading_) {
     loadedAwaitingAwake_.push_back(&c);
@@ -113,6 +115,7 @@ void Scene::refreshLive(Component& c) {
   bool live = c.isActiveAndEnabled();
   if (live == c.live_) return;
   c.live_ = live;
+  if (live && !c.started_) queueStart(c);
   if (live)
     c.onEnable();
   else
@@ -139,17 +142,30 @@ void Scene::attachRoot(Node& n) {
   roots_.push_back(&n);
 }
 
+void Scene::queueStart(Component& c) {
+  if (c.awaitingStart_ || c.destroyed_) return;
+  c.awaitingStart_ = true;
+  auto at = std::upper_bound(
+      pendingStart_.begin(), pendingStart_.end(), &c,
+      [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
+  pendingStart_.insert(at, &c);
+}
+
 void Scene::runStartSteps() {
-  // Start steps may add components; those are started in the same pass if they are live.
-  bool any = false;
+  if (pendingStart_.empty()) return;
+  // Start steps may add components; those are started in the same pass if they are live. One
+  // that goes live earlier in the queue shifts it: hence the started test.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
-    if (c->destroyed_ || !c->live_) continue;
+    if (c->destroyed_ || !c->live_ || c->started_) continue;
     c->started_ = true;
     c->start();
-    any = true;
   }
-  if (any) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+  std::erase_if(pendingStart_, [](Component* c) {
+    const bool leaves = c->started_ || c->destroyed_ || !c->live_;
+    if (leaves) c->awaitingStart_ = false;
+    return leaves;
+  });
 }
 
 void Scene::runList(std::vector<Component*>& list, StepFn fn, const char* kind) {
