@@ -103,8 +103,12 @@ void Node::markDirty() {
 
 void Node::updateWorld() const {
   if (!worldDirty_) return;
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
+  // translate * rotate * scale, built in place: the same numbers without two matrix products.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->updateWorld();
     world_ = parent_->world_ * local;
