@@ -43,8 +43,8 @@ btRigidBody* dynamicBody(const PhysObject* o) {
 }  // namespace
 
 void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
-  ProfileScope phase(world.profile,
-                     world.profile ? world.profile->slot("physics: wheel solve") : 0);
+  profile_ = world.profile;
+  ProfileScope phase(profile_, profile_ ? profile_->slot("physics: wheel solve") : 0);
   integrateBodies(world, dt);
   wheels_.clear();
   pins_.clear();
@@ -65,6 +65,7 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
 }
 
 void VehicleSolver::afterContacts() {
+  ProfileScope phase(profile_, profile_ ? profile_->slot("physics: wheel solve") : 0);
   for (int i = 0; i < kIterationsAfterContacts; ++i) {
     for (WheelRows& r : wheels_) solveWheel(r, dt_);
     for (PinRows& p : pins_) solvePin(p, dt_);
