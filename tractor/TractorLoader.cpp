@@ -146,9 +146,8 @@ void Tractor_01::aimFrontRams() {
 void Tractor_01::writeLoader() {
   if (minArmAngle > maxArmAngle) std::swap(minArmAngle, maxArmAngle);
   if (minPlateAngle > maxPlateAngle) std::swap(minPlateAngle, maxPlateAngle);
-  // armRot and plateRot hold the loader's state; a hidden loader takes it when shown again.
-  if (arm && arm->activeInHierarchy()) arm->setLocalEulerAngles(armRot);
-  if (plate && plate->activeInHierarchy()) plate->setLocalEulerAngles(plateRot);
+  if (arm) arm->setLocalEulerAngles(armRot);
+  if (plate) plate->setLocalEulerAngles(plateRot);
 }
 
 }  // namespace furrow
