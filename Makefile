@@ -26,6 +26,7 @@ bench: build
 	$(BUILD)/bench/physics/furrow_bench_physics
 	$(BUILD)/bench/game/furrow_bench_yard
 	$(BUILD)/bench/render/furrow_bench_render
+	taskset -c 0 $(BUILD)/bench/rigs/furrow_bench_rigs
 
 # Redraws the interface icons into assets/textures/ui (commit the result).
 icons: build

@@ -136,6 +136,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
       p.options.headless = true;
     } else if (name == "--summary") {
       p.options.summary = true;
+    } else if (name == "--profile") {
+      p.options.profile = true;
     } else if (takesValue(name)) {
       if (!inlineValue && i + 1 >= args.size()) {
         p.errors.push_back(name + " needs a value");
@@ -177,6 +179,8 @@ window in real time (F1 opens the help pages) until the window is closed or N fr
   --setting KEY=VALUE a string setting for this run only, never saved (repeatable), e.g.
                       promo.host=http://127.0.0.1:8080 for a local promotion server
   --summary           print a short account of the run at the end
+  --profile           print where the frames' time goes, phase by phase and per component
+                      type, and the heap allocations per frame
   --headless          run without window or sound
   --screenshot FILE   in a window: save the last of the N frames as a PNG (frame time
                       fixed at --dt, so shots repeat)

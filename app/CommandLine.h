@@ -28,6 +28,7 @@ struct RunOptions {
   int quality = -1;                // graphics quality level; -1 keeps the engine's default
   bool summary = false;            // print a short account at the end
   bool hostPacesFrames = false;    // the host calls the frames at its pace (the browser): no cap
+  bool profile = false;            // print per-phase times and heap allocations per frame
   bool help = false;
 };
 

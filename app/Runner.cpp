@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -203,13 +204,49 @@ bool Runner::wantsDump(uint64_t frame) const {
 }
 
 bool Runner::play() {
+  if (options_.profile) engine_->enableProfile();
   if (window_) return playInWindow();
   if (wantsDump(0)) dump_.capture(*engine_);
+  // Allocations are counted over the frames alone; the second half is the steady state.
+  const uint64_t steadyFrom = options_.frames / 2 + 1;
+  size_t allocations = 0, steady = 0;
   for (uint64_t f = 1; f <= options_.frames && !stopped_; ++f) {
+    const size_t before = heapCount_ ? heapCount_() : 0;
     engine_->runFrame(input_ ? input_->frameTimeOf(f, options_.dt) : options_.dt);
+    const size_t made = heapCount_ ? heapCount_() - before : 0;
+    allocations += made;
+    if (f >= steadyFrom) steady += made;
     if (wantsDump(f)) dump_.capture(*engine_);
   }
+  if (options_.profile)
+    out_ << profileReport(options_.frames, allocations, steady, options_.frames - steadyFrom + 1);
   return !stopped_;
+}
+
+std::string Runner::profileReport(uint64_t frames, size_t allocations, size_t steadyAllocations,
+                                  uint64_t steadyFrames) {
+  FrameProfile& profile = *engine_->profile();
+  std::string out = "profile: " + std::to_string(profile.frames()) + " frames of scene '" +
+                    engine_->scene().name() + "'\n" + profile.report(engine_->frameSlot());
+  char line[160];
+  if (!heapCount_) {
+    out += "heap allocations: not counted in this build\n";
+  } else {
+    std::snprintf(line, sizeof line,
+                  "heap allocations: %.2f per frame over all %llu frames, %.2f per frame in the "
+                  "second half (steady state)\n",
+                  frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0,
+                  static_cast<unsigned long long>(frames),
+                  steadyFrames
+                      ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames)
+                      : 0.0);
+    out += line;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::snprintf(line, sizeof line, "peak memory: %.1f MiB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return out + line;
 }
 
 bool Runner::finish() {

@@ -42,6 +42,9 @@ class Runner {
   bool endWindowPlay();
 
   Engine& engine() { return *engine_; }
+  // How --profile counts heap allocations (the executable's allocator counter); without one the
+  // profile says it cannot count them.
+  void setHeapCounter(size_t (*count)()) { heapCount_ = count; }
   std::string summary();
 
  private:
@@ -56,6 +59,9 @@ class Runner {
   void scriptProblem(const ScriptEvent& e, const std::string& what);
   std::string placeOf(const ScriptEvent& e) const;  // "file:line" of a script event
 
+  std::string profileReport(uint64_t frames, size_t allocations, size_t steadyAllocations,
+                            uint64_t steadyFrames);
+
   RunOptions options_;
   std::ostream& out_;
   std::ostream& err_;
@@ -67,7 +73,8 @@ class Runner {
   StateDump dump_;
   std::ofstream logFile_;
   uint64_t windowFrames_ = 0;  // frames played in the window so far
-  bool stopped_ = false;       // a script event could not be carried out; the run ends
+  size_t (*heapCount_)() = nullptr;
+  bool stopped_ = false;  // a script event could not be carried out; the run ends
 };
 
 }  // namespace furrow

@@ -7,6 +7,9 @@
 #include "app/Registration.h"
 #include "app/Runner.h"
 #include "platform/net/HttpGlobal.h"
+#ifdef FURROW_COUNTS_HEAP
+#include "platform/heap/HeapCounter.h"
+#endif
 #include "platform/scene/Registry.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +26,9 @@ int main(int argc, char** argv) {
     ComponentRegistry registry;
     registerAllComponents(registry);
     Runner runner(registry, cl.options, std::cout, std::cerr);
+#ifdef FURROW_COUNTS_HEAP
+    runner.setHeapCounter(&heap::allocationCount);
+#endif
     return runner.run();
   } catch (const std::exception& e) {
     // A fault of ours, not of the input; still one line and a failed status.

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "AllocationCounter.h"
+#include "platform/heap/HeapCounter.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Registry.h"
 
@@ -115,9 +115,9 @@ void BM_FrameLoop(benchmark::State& state) {
   buildScene(engine.scene());
   for (int i = 0; i < kWarmUpFrames; ++i) engine.runFrame(kDt);
 
-  const size_t before = bench::allocationCount();
+  const size_t before = heap::allocationCount();
   for (auto _ : state) engine.runFrame(kDt);
-  const size_t allocations = bench::allocationCount() - before;
+  const size_t allocations = heap::allocationCount() - before;
 
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;

@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
 #include "app/Registration.h"
+#include "platform/heap/HeapCounter.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Registry.h"
 
@@ -54,9 +54,9 @@ void BM_YardDrive(benchmark::State& state) {
   size_t allocations = 0;
   int frames = 0;
   for (auto _ : state) {
-    size_t before = bench::allocationCount();
+    size_t before = heap::allocationCount();
     engine.runFrame(kDt);
-    allocations += bench::allocationCount() - before;
+    allocations += heap::allocationCount() - before;
     ++frames;
   }
   // The distance shows the tractor really drove during the measured frames.

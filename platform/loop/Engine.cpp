@@ -99,20 +99,40 @@ void Engine::applyPendingLoad() {
   for (const auto& e : loadSceneNow(name)) log_.write(e.oneLine());
 }
 
+void Engine::enableProfile() {
+  if (profile_) return;
+  profile_ = std::make_unique<FrameProfile>();
+  profileSlots_.frame = profile_->slot("frame (all phases)");
+  profileSlots_.input = profile_->slot("input");
+  profileSlots_.start = profile_->slot("start steps");
+  profileSlots_.sequences = profile_->slot("timed sequences");
+  profileSlots_.render = profile_->slot("render submit");
+  profileSlots_.destroy = profile_->slot("destructions and loads");
+}
+
 void Engine::runFrame(float realDt) {
   const uint64_t frame = time_.frameCount() + 1;
   log_.setFrame(frame);
   Scene& scene = *scene_;
+  FrameProfile* profile = profile_.get();
+  ProfileScope whole(profile, profileSlots_.frame);
+  if (profile) profile->countFrame();
 
   // 1. Input.
-  input_.beginFrame(frame, std::min(std::max(realDt, 0.0f), Time::kMaxFrameTime));
-  if (inputHook_) inputHook_(frame);
-  for (size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame();
+  {
+    ProfileScope phase(profile, profileSlots_.input);
+    input_.beginFrame(frame, std::min(std::max(realDt, 0.0f), Time::kMaxFrameTime));
+    if (inputHook_) inputHook_(frame);
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame();
+  }
   // 2. Time.
   time_.beginFrame(realDt);
   scene.sequences().setClock(time_.time(), frame);
   // 3. Start steps.
-  scene.runStartSteps();
+  {
+    ProfileScope phase(profile, profileSlots_.start);
+    scene.runStartSteps();
+  }
   // 4. Physics steps.
   for (int steps = time_.takeFixedSteps(); steps > 0; --steps) {
     time_.setInFixedStep(true);
@@ -123,12 +143,19 @@ void Engine::runFrame(float realDt) {
   // 5. Frame steps.
   scene.runFrameSteps();
   // 6. Timed sequences.
-  scene.sequences().resumeDue(time_.time(), frame);
+  {
+    ProfileScope phase(profile, profileSlots_.sequences);
+    scene.sequences().resumeDue(time_.time(), frame);
+  }
   // 7. Late steps.
   scene.runLateSteps();
   // 8. Render.
-  if (!config_.headless && presenter_) presenter_(scene);
+  if (!config_.headless && presenter_) {
+    ProfileScope phase(profile, profileSlots_.render);
+    presenter_(scene);
+  }
   // 9. Destructions, then a requested scene load.
+  ProfileScope phase(profile, profileSlots_.destroy);
   scene.applyDestructions();
   applyPendingLoad();
 }

@@ -27,6 +27,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/input/Input.h"
+#include "platform/loop/FrameProfile.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Scene.h"
@@ -103,6 +104,12 @@ class Engine {
   template <class T>
   T* findService();
 
+  // Per-phase timing of the frames from now on (--profile); null while not profiling.
+  void enableProfile();
+  FrameProfile* profile() { return profile_.get(); }
+  // The profile's slot for whole frames, for FrameProfile::report.
+  int frameSlot() const { return profileSlots_.frame; }
+
  private:
   void applyPendingLoad();
 
@@ -123,6 +130,10 @@ class Engine {
   bool sceneNamesRead_ = false;
   std::function<void(Scene&)> presenter_;
   std::function<void(uint64_t)> inputHook_;
+  std::unique_ptr<FrameProfile> profile_;
+  struct {
+    int frame, input, start, sequences, render, destroy;
+  } profileSlots_{};
 };
 
 template <class T>

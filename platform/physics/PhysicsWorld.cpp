@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/loop/Engine.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Hitch.h"
@@ -18,18 +19,32 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::fixedStep(float dt) {
   Impl& w = *impl_;
-  w.sync();
-  w.syncHitches();
-  w.pushFromNodes();
-  w.world.stepSimulation(dt, 0);  // exactly one step of dt; the pre-tick runs once
-  w.writeToNodes();
-  for (RigidBody* b : w.bodies) b->report();
-  for (WheelCollider* wheel : w.wheels) wheel->report();
+  FrameProfile* profile = scene_.engine().profile();
+  w.profile = profile;
+  auto slot = [profile](const char* name) { return profile ? profile->slot(name) : 0; };
+  {
+    ProfileScope phase(profile, slot("physics: transform sync in"));
+    w.sync();
+    w.syncHitches();
+    w.pushFromNodes();
+  }
+  {
+    // Includes the wheel solve, which runs in Bullet's pre-tick and is also shown on its own.
+    ProfileScope phase(profile, slot("physics: world step (with wheel solve)"));
+    w.world.stepSimulation(dt, 0);  // exactly one step of dt; the pre-tick runs once
+  }
+  {
+    ProfileScope phase(profile, slot("physics: transform sync out"));
+    w.writeToNodes();
+    for (RigidBody* b : w.bodies) b->report();
+    for (WheelCollider* wheel : w.wheels) wheel->report();
+  }
   w.aabbsStale = true;
   ++steps_;
-  std::vector<ContactEvent> events;
-  w.contacts.update(w.dispatcher, events);
-  w.deliver(events);
+  ProfileScope phase(profile, slot("physics: contacts"));
+  w.events.clear();
+  w.contacts.update(w.dispatcher, w.events);
+  w.deliver(w.events);
 }
 
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
@@ -39,10 +54,11 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
   Impl& w = *impl_;
   w.sync();
   w.updateAabbsIfStale();
-  RaySkip skip;
+  RaySkip& skip = w.raySkip;  // kept, so a ray cast allocates nothing
   skip.hitTriggers = filter.hitTriggers;
   skip.layerMask = filter.layerMask;
-  if (filter.ignore) hitchGroup(w, filter.ignore->object_, skip.machine);
+  skip.machine.clear();
+  if (filter.ignore) hitchGroup(filter.ignore->object_, skip.machine);
   const btVector3 from = toBt(origin), to = toBt(origin + direction / len * maxDistance);
   RayResult r;
   if (!castRay(w.world, from, to, skip, r)) return false;
@@ -124,13 +140,18 @@ void PhysicsWorld::detach(WheelCollider& wheel) {
 
 void PhysicsWorld::add(Hitch& hitch) {
   impl_->hitches.push_back(&hitch);
+  impl_->hitchJoint.push_back(nullptr);
 }
 
 void PhysicsWorld::remove(Hitch& hitch) {
-  auto& joints = impl_->joints;
-  for (size_t i = joints.size(); i-- > 0;)
-    if (joints[i]->hitch == &hitch) impl_->dropJoint(i);
-  std::erase(impl_->hitches, &hitch);
+  Impl& w = *impl_;
+  for (size_t i = 0; i < w.hitches.size(); ++i) {
+    if (w.hitches[i] != &hitch) continue;
+    if (w.hitchJoint[i]) w.dropJoint(w.hitchJoint[i]);
+    w.hitches.erase(w.hitches.begin() + static_cast<std::ptrdiff_t>(i));
+    w.hitchJoint.erase(w.hitchJoint.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 void PhysicsWorld::forget(RigidBody& body) {
@@ -181,9 +202,9 @@ void tell(Collider& self, Collider& other, const ContactEvent& e,
 
 }  // namespace
 
-void PhysicsWorld::Impl::deliver(const std::vector<ContactEvent>& events) {
+void PhysicsWorld::Impl::deliver(const std::vector<ContactEvent>& found) {
   std::vector<Component*> scratch;
-  for (const ContactEvent& e : events) {
+  for (const ContactEvent& e : found) {
     // A receiver may have switched a later event's collider off: its end is already told.
     if (e.begin && (!e.a->inWorld() || !e.b->inWorld())) continue;
     tell(*e.a, *e.b, e, scratch);

@@ -40,15 +40,14 @@ struct FilteredRay : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-void hitchGroup(const PhysicsWorld::Impl& world, const PhysObject* body,
-                std::vector<const PhysObject*>& out) {
+void hitchGroup(const PhysObject* body, std::vector<const PhysObject*>& out) {
   out.clear();
   if (!body) return;
   out.push_back(body);
   for (size_t i = 0; i < out.size(); ++i)
-    for (const auto& j : world.joints) {
-      if (j->tractor == out[i] && !contains(out, j->trailer)) out.push_back(j->trailer);
-      if (j->trailer == out[i] && !contains(out, j->tractor)) out.push_back(j->tractor);
+    for (const HitchJoint* j : out[i]->hitchJoints) {
+      const PhysObject* other = j->tractor == out[i] ? j->trailer : j->tractor;
+      if (!contains(out, other)) out.push_back(other);
     }
 }
 

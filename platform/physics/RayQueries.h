@@ -28,8 +28,7 @@ struct RayResult {
 };
 
 // The bodies joined to `body` by hitches, `body` first (all of them, through any chain).
-void hitchGroup(const PhysicsWorld::Impl& world, const PhysObject* body,
-                std::vector<const PhysObject*>& out);
+void hitchGroup(const PhysObject* body, std::vector<const PhysObject*>& out);
 
 bool castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
              const RaySkip& skip, RayResult& out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/FrameProfile.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/RayQueries.h"
 #include "platform/physics/RigidBody.h"
@@ -42,6 +43,8 @@ btRigidBody* dynamicBody(const PhysObject* o) {
 }  // namespace
 
 void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
+  profile_ = world.profile;
+  ProfileScope phase(profile_, profile_ ? profile_->slot("physics: wheel solve") : 0);
   integrateBodies(world, dt);
   wheels_.clear();
   pins_.clear();
@@ -62,6 +65,7 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
 }
 
 void VehicleSolver::afterContacts() {
+  ProfileScope phase(profile_, profile_ ? profile_->slot("physics: wheel solve") : 0);
   for (int i = 0; i < kIterationsAfterContacts; ++i) {
     for (WheelRows& r : wheels_) solveWheel(r, dt_);
     for (PinRows& p : pins_) solvePin(p, dt_);
@@ -110,7 +114,7 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   const Node& node = w.node();
   const btVector3 up = toBt(node.up());
   const btVector3 top = toBt(node.transformPoint(w.center));
-  hitchGroup(world, st.owner, wheelRaySkip_.machine);
+  hitchGroup(st.owner, wheelRaySkip_.machine);
   RayResult hit;
   if (!castRay(world.world, top, top - up * (travel + radius), wheelRaySkip_, hit)) {
     st.grounded = false;

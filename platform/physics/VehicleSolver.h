@@ -19,6 +19,7 @@ class btRigidBody;
 namespace furrow {
 
 struct PhysObject;
+class FrameProfile;
 struct HitchJoint;
 
 class VehicleSolver {
@@ -58,8 +59,9 @@ class VehicleSolver {
 
   std::vector<WheelRows> wheels_;
   std::vector<PinRows> pins_;
-  float dt_ = 0;          // s, the step being solved
-  RaySkip wheelRaySkip_;  // reused by every wheel's ray so a step allocates nothing
+  float dt_ = 0;                     // s, the step being solved
+  FrameProfile* profile_ = nullptr;  // the engine's, while profiling
+  RaySkip wheelRaySkip_;             // reused by every wheel's ray so a step allocates nothing
 };
 
 }  // namespace furrow

@@ -69,7 +69,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : self(owner) {
 }
 
 PhysicsWorld::Impl::~Impl() {
-  while (!joints.empty()) dropJoint(joints.size() - 1);
+  while (!joints.empty()) dropJoint(joints.back().get());
   for (auto& o : objects) removeFromWorld(*o);
   objects.clear();
 }
@@ -402,17 +402,18 @@ void PhysicsWorld::Impl::refreshWheelOwners() {
 }
 
 void PhysicsWorld::Impl::syncHitches() {
-  for (Hitch* h : hitches) {
+  for (size_t i = 0; i < hitches.size(); ++i) {
+    Hitch* h = hitches[i];
     RigidBody* own = nearestBody(h->node());
     PhysObject* trailer = own ? own->object_ : nullptr;
     PhysObject* tractor = h->connectedBody ? h->connectedBody->object_ : nullptr;
     bool want = h->isActiveAndEnabled() && h->connected && trailer && tractor && trailer != tractor;
-    auto it = std::find_if(joints.begin(), joints.end(), [h](auto& j) { return j->hitch == h; });
-    if (it != joints.end() && (!want || (*it)->trailer != trailer || (*it)->tractor != tractor)) {
-      dropJoint(static_cast<size_t>(it - joints.begin()));
-      it = joints.end();
+    HitchJoint* j = hitchJoint[i];
+    if (j && (!want || j->trailer != trailer || j->tractor != tractor)) {
+      dropJoint(j);
+      j = nullptr;
     }
-    if (want && it == joints.end()) createJoint(*h, *trailer, *tractor);
+    if (want && !j) createJoint(*h, *trailer, *tractor);
   }
 }
 
@@ -431,32 +432,39 @@ void PhysicsWorld::Impl::createJoint(Hitch& h, PhysObject& trailer, PhysObject& 
   btTransform fb(btQuaternion::getIdentity(), j->pinInTrailer);
   j->constraint = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, fa, fb, RO_XZY);
   btGeneric6DofSpring2Constraint& c = *j->constraint;
-  c.setLinearLowerLimit(btVector3(0, 0, 0));
-  c.setLinearUpperLimit(btVector3(0, 0, 0));
+  // The pin itself is solved once, in the wheel loop with the tyres (VehicleSolver); Bullet keeps
+  // only the angle limits, so the linear axes are free here (lower above upper).
+  c.setLinearLowerLimit(btVector3(1, 1, 1));
+  c.setLinearUpperLimit(btVector3(-1, -1, -1));
   const btVector3 limits = toBt(Vec3(h.pitchLimit, h.yawLimit, h.rollLimit) * kDegToRad);
   c.setAngularLowerLimit(-limits);
   c.setAngularUpperLimit(limits);
-  for (int axis = 0; axis < 6; ++axis) c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
-  c.setOverrideNumSolverIterations(30);
+  for (int axis = 3; axis < 6; ++axis) c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
   world.addConstraint(&c, true);  // the coupled bodies do not collide with each other
   a.forceActivationState(DISABLE_DEACTIVATION);
   b.forceActivationState(DISABLE_DEACTIVATION);
+  tractor.hitchJoints.push_back(j.get());
+  trailer.hitchJoints.push_back(j.get());
+  for (size_t i = 0; i < hitches.size(); ++i)
+    if (hitches[i] == &h) hitchJoint[i] = j.get();
   joints.push_back(std::move(j));
 }
 
-void PhysicsWorld::Impl::dropJoint(size_t index) {
-  world.removeConstraint(joints[index]->constraint.get());
-  joints.erase(joints.begin() + static_cast<std::ptrdiff_t>(index));
+void PhysicsWorld::Impl::dropJoint(HitchJoint* joint) {
+  world.removeConstraint(joint->constraint.get());
+  std::erase(joint->tractor->hitchJoints, joint);
+  std::erase(joint->trailer->hitchJoints, joint);
+  std::replace(hitchJoint.begin(), hitchJoint.end(), joint, static_cast<HitchJoint*>(nullptr));
+  std::erase_if(joints, [joint](const std::unique_ptr<HitchJoint>& p) { return p.get() == joint; });
 }
 
 void PhysicsWorld::Impl::dropJointsOf(const PhysObject* o) {
-  for (size_t i = joints.size(); i-- > 0;)
-    if (joints[i]->tractor == o || joints[i]->trailer == o) dropJoint(i);
+  while (!o->hitchJoints.empty()) dropJoint(o->hitchJoints.back());
 }
 
 const HitchJoint* PhysicsWorld::Impl::jointOf(const Hitch& h) const {
-  for (auto& j : joints)
-    if (j->hitch == &h) return j.get();
+  for (size_t i = 0; i < hitches.size(); ++i)
+    if (hitches[i] == &h) return hitchJoint[i];
   return nullptr;
 }
 

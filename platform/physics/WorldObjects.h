@@ -9,14 +9,19 @@
 
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayQueries.h"
+#include "platform/physics/SortedDispatcher.h"
 #include "platform/physics/VehicleSolver.h"
 
 namespace furrow {
 
 class Collider;
+class FrameProfile;
 class Hitch;
 class RigidBody;
 class WheelCollider;
+
+struct HitchJoint;
 
 struct PhysObject {
   enum Kind { Static, Kinematic, Dynamic };
@@ -41,6 +46,7 @@ struct PhysObject {
   Vec3 appliedCom{0, 0, 0};
   bool appliedKinematic = false;
   Vec3 appliedAngularFactor{1, 1, 1};
+  std::vector<HitchJoint*> hitchJoints;  // the couplings this body takes part in
 
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
   // The collider behind a contact or ray hit with child `index`.
@@ -94,7 +100,7 @@ struct PhysicsWorld::Impl {
 
   PhysicsWorld& self;
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  SortedDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   VehicleSolver vehicles;
@@ -107,8 +113,12 @@ struct PhysicsWorld::Impl {
   std::vector<RigidBody*> bodies;
   std::vector<WheelCollider*> wheels;
   std::vector<Hitch*> hitches;
+  std::vector<HitchJoint*> hitchJoint;  // index-matched to hitches: its coupling, or null
   std::vector<std::unique_ptr<HitchJoint>> joints;
   ContactTracker contacts;
+  RaySkip raySkip;                   // the game's ray casts' filter, kept between casts
+  std::vector<ContactEvent> events;  // the last step's, kept so a step allocates nothing
+  FrameProfile* profile = nullptr;   // the engine's, while profiling
   uint64_t nextId = 1;
   float dt = 0.02f;
   bool aabbsStale = false;
@@ -142,14 +152,14 @@ struct PhysicsWorld::Impl {
   void refreshWheelOwners();
   void syncHitches();
   void dropJointsOf(const PhysObject* o);
-  void dropJoint(size_t index);
+  void dropJoint(HitchJoint* joint);
   void createJoint(Hitch& h, PhysObject& trailer, PhysObject& tractor);
   const HitchJoint* jointOf(const Hitch& h) const;
   // Steps.
   void sync();
   void pushFromNodes();
   void writeToNodes();
-  void deliver(const std::vector<ContactEvent>& events);
+  void deliver(const std::vector<ContactEvent>& found);
   void updateAabbsIfStale();
 };
 

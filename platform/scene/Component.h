@@ -88,6 +88,8 @@ class Component {
   bool started_ = false;
   bool live_ = false;  // last state reported through onEnable / onDisable
   bool destroyed_ = false;
+  bool awaitingStart_ = false;  // in the scene's start queue
+  uint64_t startOrder_ = 0;     // order of joining the scene: start steps run in this order
 };
 
 // The steps a component type overrides, found at compile time: &T::frameStep names

@@ -55,11 +55,14 @@ void Node::setParent(Node* parent) {
     std::erase(parent_->children_, this);
   else
     scene_->detachRoot(*this);
+  // The version counts on from the old chain's, whatever the new parents have counted.
+  const uint64_t version = transformVersion();
   parent_ = parent;
   if (parent_)
     parent_->children_.push_back(this);
   else
     scene_->attachRoot(*this);
+  ownVersion_ += version - transformVersion();
   markMoved();
   refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
@@ -79,21 +82,33 @@ void Node::setLocalScale(Vec3 s) {
   markMoved();
 }
 
+uint64_t Node::transformVersion() const {
+  uint64_t v = 0;
+  for (const Node* n = this; n; n = n->parent_) v += n->ownVersion_;
+  return v;
+}
+
 void Node::markMoved() {
-  ++transformVersion_;
-  if (worldDirty_) {
-    // Already dirty: children are too, but their versions must still count this move.
-    for (Node* c : children_) c->markMoved();
-    return;
-  }
+  ++ownVersion_;
+  markDirty();
+}
+
+void Node::markDirty() {
+  // A node is only clean while its parents are (updateWorld cleans them first), so a dirty node
+  // has a dirty subtree: nothing below needs a visit. Hidden parts, never read, stay dirty.
+  if (worldDirty_) return;
   worldDirty_ = true;
-  for (Node* c : children_) c->markMoved();
+  for (Node* c : children_) c->markDirty();
 }
 
 void Node::updateWorld() const {
   if (!worldDirty_) return;
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
+  // translate * rotate * scale, built in place: the same numbers without two matrix products.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->updateWorld();
     world_ = parent_->world_ * local;

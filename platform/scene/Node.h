@@ -76,7 +76,8 @@ class Node {
   // Local-to-world matrix.
   const Mat4& localToWorld() const;
   // Counts every change of this node's world transform; physics uses it to see game moves.
-  uint64_t transformVersion() const { return transformVersion_; }
+  // It is the sum of the moves of the node and of its parents, so a move costs nothing below.
+  uint64_t transformVersion() const;
 
   // Components.
   template <class T, class... Args>
@@ -94,6 +95,7 @@ class Node {
   void attachComponent(std::unique_ptr<Component> c, uint32_t mask, const char* typeName);
   void refreshActive(bool parentActive);
   void markMoved();
+  void markDirty();
   void updateWorld() const;
 
   Scene* scene_;
@@ -109,7 +111,8 @@ class Node {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
-  uint64_t transformVersion_ = 0;
+  uint64_t ownVersion_ =
+      0;  // this node's own moves (plus a shift that keeps reparenting monotonic)
   mutable bool worldDirty_ = true;
   mutable Mat4 world_{1.0f};
   mutable Vec3 worldPosition_{0, 0, 0};

@@ -84,6 +84,8 @@ void Scene::destroy(Component& component) {
 }
 
 void Scene::registerComponent(Component& c) {
+  c.startOrder_ = nextStartOrder_++;
+  c.awaitingStart_ = true;
   pendingStart_.push_back(&c);
   if (loading_) {
     loadedAwaitingAwake_.push_back(&c);
@@ -113,6 +115,7 @@ void Scene::refreshLive(Component& c) {
   bool live = c.isActiveAndEnabled();
   if (live == c.live_) return;
   c.live_ = live;
+  if (live && !c.started_) queueStart(c);
   if (live)
     c.onEnable();
   else
@@ -139,20 +142,34 @@ void Scene::attachRoot(Node& n) {
   roots_.push_back(&n);
 }
 
-void Scene::runStartSteps() {
-  // Start steps may add components; those are started in the same pass if they are live.
-  bool any = false;
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (c->destroyed_ || !c->live_) continue;
-    c->started_ = true;
-    c->start();
-    any = true;
-  }
-  if (any) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+void Scene::queueStart(Component& c) {
+  if (c.awaitingStart_ || c.destroyed_) return;
+  c.awaitingStart_ = true;
+  auto at = std::upper_bound(
+      pendingStart_.begin(), pendingStart_.end(), &c,
+      [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
+  pendingStart_.insert(at, &c);
 }
 
-void Scene::runList(std::vector<Component*>& list, StepFn fn) {
+void Scene::runStartSteps() {
+  if (pendingStart_.empty()) return;
+  // Start steps may add components; those are started in the same pass if they are live. One
+  // that goes live earlier in the queue shifts it: hence the started test.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->destroyed_ || !c->live_ || c->started_) continue;
+    c->started_ = true;
+    c->start();
+  }
+  std::erase_if(pendingStart_, [](Component* c) {
+    const bool leaves = c->started_ || c->destroyed_ || !c->live_;
+    if (leaves) c->awaitingStart_ = false;
+    return leaves;
+  });
+}
+
+void Scene::runList(std::vector<Component*>& list, StepFn fn, const char* kind) {
+  if (FrameProfile* profile = engine_->profile()) return runListProfiled(list, fn, kind, *profile);
   // Components added during the pass are appended and run if already started (they are not).
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
@@ -160,14 +177,25 @@ void Scene::runList(std::vector<Component*>& list, StepFn fn) {
   }
 }
 
+void Scene::runListProfiled(std::vector<Component*>& list, StepFn fn, const char* kind,
+                            FrameProfile& profile) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->started_ || !c->live_) continue;
+    const auto start = FrameProfile::Clock::now();
+    (c->*fn)();
+    profile.add(profile.slot(c->typeName(), kind), FrameProfile::Clock::now() - start);
+  }
+}
+
 void Scene::runPhysicsSteps() {
-  runList(physicsList_, &Component::physicsStep);
+  runList(physicsList_, &Component::physicsStep, "fixed");
 }
 void Scene::runFrameSteps() {
-  runList(frameList_, &Component::frameStep);
+  runList(frameList_, &Component::frameStep, "frame");
 }
 void Scene::runLateSteps() {
-  runList(lateList_, &Component::lateStep);
+  runList(lateList_, &Component::lateStep, "late");
 }
 
 void Scene::runFixedSystems(float dt) {

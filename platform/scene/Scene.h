@@ -16,6 +16,7 @@
 namespace furrow {
 
 class Engine;
+class FrameProfile;
 class Time;
 class Input;
 class Log;
@@ -87,13 +88,16 @@ class Scene {
 
  private:
   using StepFn = void (Component::*)();
-  void runList(std::vector<Component*>& list, StepFn fn);
+  void runList(std::vector<Component*>& list, StepFn fn, const char* kind);
+  void runListProfiled(std::vector<Component*>& list, StepFn fn, const char* kind,
+                       FrameProfile& profile);
   void addToLists(Component& c);
   void removeFromLists(Component* c);
   void collectDestruction(Node& n);
   void destroyNodeNow(Node* n);
   void forgetReferencesTo(const std::vector<Node*>& nodes, const std::vector<Component*>& comps);
   void refreshLive(Component& c);
+  void queueStart(Component& c);
   void join(Component& c);
 
   Engine* engine_;
@@ -104,7 +108,10 @@ class Scene {
   std::vector<std::unique_ptr<Node>> nodeStore_;
   std::vector<Node*> roots_;
   std::vector<Component*> physicsList_, frameList_, lateList_;
-  std::vector<Component*> pendingStart_;  // added, not started yet
+  // Live components not started yet, in joining order; those not live wait outside until they
+  // go live, so a hidden machine costs the start phase nothing.
+  std::vector<Component*> pendingStart_;
+  uint64_t nextStartOrder_ = 0;
   std::vector<Node*> destroyNodes_;
   std::vector<Component*> destroyComponents_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;

@@ -142,10 +142,28 @@ TEST(FurrowCli, DamagedSaveIsSetAsideAndSaidInTheLog) {
   EXPECT_TRUE(setAside);
 }
 
+// The profile names the loop's phases and the component types that ran, and profiling leaves the
+// run itself exactly as it was.
+TEST(FurrowCli, ProfileShowsThePhasesAndChangesNothing) {
+  const std::string plain = tmpPath("profile_plain.json"), timed = tmpPath("profile_timed.json");
+  Result a = runFurrow("--headless --scene yard --frames 30 --dump '" + plain + "'", "profile_a");
+  Result b = runFurrow("--headless --scene yard --frames 30 --profile --dump '" + timed + "'",
+                       "profile_b");
+  ASSERT_EQ(a.status, 0) << a.err;
+  ASSERT_EQ(b.status, 0) << b.err;
+  EXPECT_EQ(readFile(plain), readFile(timed));
+  for (const char* phase : {"profile: 30 frames of scene 'yard'", "frame (all phases)", "input",
+                            "start steps", "physics: world step", "physics: wheel solve",
+                            "physics: transform sync out", "physics: contacts", "Tractor_01 fixed",
+                            "Tractor_01 late", "heap allocations: ", "peak memory: "})
+    EXPECT_NE(b.out.find(phase), std::string::npos) << phase << "\n" << b.out;
+  EXPECT_EQ(a.out.find("profile:"), std::string::npos);
+}
+
 TEST(FurrowCli, HelpNamesEveryOption) {
   Result r = runFurrow("--help", "help");
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--headless", "--scene", "--frames", "--dt", "--input", "--dump",
-                             "--dump-at", "--log", "--seed", "--assets", "--summary"})
+                             "--dump-at", "--log", "--seed", "--assets", "--summary", "--profile"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }

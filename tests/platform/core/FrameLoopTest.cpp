@@ -98,6 +98,23 @@ TEST_F(EngineFixture, ComponentOnAHiddenNodeStartsWhenTheNodeIsShown) {
   EXPECT_EQ(eventsOf(3), (Events{"R.start@3", "R.physics@3", "R.frame@3", "R.late@3"}));
 }
 
+// Hidden components wait outside the start queue; shown in the same frame, in whatever order,
+// they start in the order they joined the scene.
+TEST_F(EngineFixture, ComponentsShownTogetherStartInJoiningOrder) {
+  Node& first = node("First");
+  Node& second = node("Second");
+  first.setActive(false);
+  second.setActive(false);
+  recorder("A", &first);
+  recorder("B", &second);
+  runFrames(2);
+  second.setActive(true);
+  first.setActive(true);
+  runFrames(1);
+  EXPECT_EQ(eventsOf(3), (Events{"A.start@3", "B.start@3", "A.physics@3", "B.physics@3",
+                                 "A.frame@3", "B.frame@3", "A.late@3", "B.late@3"}));
+}
+
 TEST_F(EngineFixture, SwitchingOffStopsStepsButNotSequences) {
   Recorder& r = recorder("R");
   runFrames(1);

@@ -1,0 +1,26 @@
+#pragma once
+// Internal: Bullet's collision dispatcher with the pairs visited in a fixed order (by the two
+// proxies' ids, as Bullet's own deterministic mode orders them) without its per-step
+// allocation: Bullet sorts into a fresh array every step; this keeps its array.
+
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+namespace furrow {
+
+class SortedDispatcher : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override;
+
+ private:
+  struct PairOrder {
+    int uid0, uid1;  // the pair's proxies' unique ids
+    int index;       // in the pair cache's array
+  };
+  std::vector<PairOrder> order_;
+};
+
+}  // namespace furrow
