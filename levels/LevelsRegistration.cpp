@@ -3,6 +3,7 @@
 #include "levels/AxisMover.h"
 #include "levels/CareerProgress.h"
 #include "levels/Checkpoint.h"
+#include "levels/PoseGate.h"
 #include "levels/CountDown.h"
 #include "levels/DeliveryZone.h"
 #include "levels/DigSite.h"
@@ -57,6 +58,7 @@ void registerLevelsComponents(ComponentRegistry& registry) {
   registry.add<StarThresholds>();
   registry.add<GoalGuide>();
   registry.add<Checkpoint>();
+  registry.add<PoseGate>();
   registry.add<GardenCounter>();
   registry.add<CareerProgress>();
   registry.add<MusicVolume>();

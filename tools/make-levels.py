@@ -453,6 +453,49 @@ def backhoe_dig():
             finish([0, 0, 30])] + guide(["Ditch", "Finish"], (0, 0, 10), 30) + common("")
 
 
+def pose_gate(name, pos, parts, nxt, number, total, wrong, active=False, narrow=False, deep=0):
+    """A gate that counts only with the crane set as `parts` say ((node, axis, min, max), ...);
+    a narrow one stands its posts 3.6 m apart."""
+    n = gate(name, [pos[0], 0, pos[1]], components=[{
+        "type": "PoseGate", "next": nxt, "number": number, "total": total, "counter": "HUD/Canvas/Counter",
+        "notice": "HUD/Canvas/Fine", "noticeText": "HUD/Canvas/Fine/Label", "wrongText": wrong,
+        "parts": [{"part": p, "axis": a, "min": lo, "max": hi} for p, a, lo, hi in parts]}], active=active)
+    if deep:  # a work stand: the whole tractor stops inside it
+        n["overrides"][""] = {"components": {"BoxCollider": {"size": [6, 3, deep]}}}
+    if narrow:
+        n["overrides"]["Post L"]["position"] = [-1.8, 1.5, 0]
+        n["overrides"]["Post R"]["position"] = [1.8, 1.5, 0]
+        n["overrides"]["Banner"]["scale"] = [3.85, 0.5, 0.15]
+    return n
+
+
+@level("Level 14", "career11", "The crane trailer: tow the multi-function implement to the work "
+       "stand, stand it on its paws, then fold it up to pass the narrow gate.")
+def crane_course():
+    crane = "Tractor/Trailers/trailer_1/Paws/"
+    out = [(crane + "Paw L", "x", -2.0, -1.8), (crane + "Paw R", "x", 1.8, 2.0),
+           (crane + "Paw L/Leg L", "y", -0.6, -0.5), (crane + "Paw R/Leg R", "y", -0.6, -0.5)]
+    folded = [(crane + "Paw L", "x", -1.1, -0.9), (crane + "Paw R", "x", 0.9, 1.1),
+              (crane + "Paw L/Leg L", "y", -0.05, 0.05), (crane + "Paw R/Leg R", "y", -0.05, 0.05)]
+    steps = [
+        {"text": "Start the engine (E) and tow the crane to the yellow work stand ahead; stop on it",
+         "waitFor": "stopped", "value": 0.3},
+        {"text": "Paws out: hold R and I, then Q and I; legs down: hold T and I, then Y and I",
+         "waitFor": "active", "node": "Narrow Gate"},
+        {"text": "Fold up before the narrow gate: paws in (R + K, Q + K), legs up (T + K, Y + K)",
+         "waitFor": "active", "node": "Finish"},
+    ]
+    t = tractor({"trailer_1CON": False, "Trailer_ABC": False}, {"Trailers/trailer_1": {"active": True}})
+    return [ground([mesh("Track", [0, 0.002, 30], [8, 0.02, 60], "gravel"),
+                    mesh("Stand", [0, 0.004, 16], [6, 0.02, 8], "mission_marker")]),
+            t, tools(),
+            *hud(90, "Stand the crane on its paws at the work stand, then fold it for the narrow gate", 30, 50),
+            lesson(steps, "", "Folded! Drive on through the white finish gate"),
+            pose_gate("Work Stand", (0, 16), out, "Narrow Gate", 1, 2, "Paws out, legs down", active=True, deep=10),
+            pose_gate("Narrow Gate", (0, 40), folded, "Finish", 2, 2, "Fold the paws and legs", narrow=True),
+            finish([0, 0, 55])] + guide(["Work Stand", "Narrow Gate", "Finish"], (0, 0, 28), 40) + common("")
+
+
 def write(name, scene_name, comment, nodes):
     path = os.path.join(SCENES, scene_name + ".json")
     body = json.dumps({"settings": {"fixedStep": 0.02, "fogDensity": 0.002}, "nodes": nodes}, indent=1)

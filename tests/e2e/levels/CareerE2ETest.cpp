@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Career, CareerE2E,
                                          CareerLevel{"career07", "Level 9", 1030, 1050, 2, 2570},
                                          CareerLevel{"career08", "Level 11", 1240, 1260, 3, 4070},
                                          CareerLevel{"career09", "Level 12", 1430, 1450, 2, 3070},
-                                         CareerLevel{"career10", "Level 13", 1030, 1050, 3, 4570}),
+                                         CareerLevel{"career10", "Level 13", 1030, 1050, 3, 4570},
+                                         CareerLevel{"career11", "Level 14", 1220, 1250, 3, 4570}),
                          [](const auto& p) { return std::string(p.param.scene); });
 
 // Straight up the road without stopping: the first light is green, the second red, and running
@@ -158,6 +159,21 @@ TEST(CareerRules, RunningARedLightCostsTenSecondsOnce) {
                       fieldsOf(after, "Canvas/Timer", "CountDown")["timeLeft"].get<double>();
   EXPECT_NEAR(lost, 10 + 60 * 0.02, 0.05);
   EXPECT_TRUE(active(after, "HUD/Canvas/Fine")) << "the player is told";
+}
+
+// Driven straight over the work stand with the crane still folded: the stand says what to set
+// while the tractor is on it, and stays, so the narrow gate never shows.
+TEST(CareerRules, TheWorkStandCountsOnlyWithTheCraneSet) {
+  const std::string tag = "career-stand", script = tmpPath("stand.txt");
+  std::ofstream(script) << "5 key down E\n8 key up E\n30 key down W\n";
+  PlayedRun r = play("career11", 600, script, "400,600", dataDir(tag), tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json &on = r.frames[0], &past = r.frames[1];
+  EXPECT_TRUE(active(on, "HUD/Canvas/Fine")) << "the notice shows on the stand";
+  EXPECT_EQ(fieldsOf(on, "HUD/Canvas/Fine/Label", "Text")["text"], "Paws out, legs down");
+  EXPECT_TRUE(active(past, "Work Stand"));
+  EXPECT_FALSE(active(past, "Narrow Gate"));
+  EXPECT_FALSE(active(past, "HUD/Canvas/Fine")) << "gone once off the stand";
 }
 
 }  // namespace
