@@ -3,6 +3,7 @@
 #include "levels/AxisMover.h"
 #include "levels/CareerProgress.h"
 #include "levels/Checkpoint.h"
+#include "levels/ForkCarry.h"
 #include "levels/PoseGate.h"
 #include "levels/CountDown.h"
 #include "levels/DeliveryZone.h"
@@ -58,6 +59,7 @@ void registerLevelsComponents(ComponentRegistry& registry) {
   registry.add<StarThresholds>();
   registry.add<GoalGuide>();
   registry.add<Checkpoint>();
+  registry.add<ForkCarry>();
   registry.add<PoseGate>();
   registry.add<GardenCounter>();
   registry.add<CareerProgress>();

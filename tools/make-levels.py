@@ -496,6 +496,48 @@ def crane_course():
             finish([0, 0, 55])] + guide(["Work Stand", "Narrow Gate", "Finish"], (0, 0, 28), 40) + common("")
 
 
+def pallet(name, pos):
+    """A pallet with a crate strapped on, its deck on two runners 0.66 m high and wide enough
+    apart for the loader's forks to slide in under it (a stillage: the forks stand 0.6 m tall)."""
+    x, z = pos
+    return {"name": name, "tag": "load", "position": [x, 0.0, z],
+            "components": [{"type": "RigidBody", "mass": 80},
+                           {"type": "BoxCollider", "size": [2.0, 0.08, 1.3], "center": [0, 0.7, 0]},
+                           {"type": "ForkCarry", "forks": "Tools/Forks for loader", "halfSize": [1.0, 0, 0.65],
+                            "pickHeight": 0.5, "deckHeight": 0.66}],
+            "children": [
+                {"name": "Runner L", "components": [{"type": "BoxCollider", "size": [0.16, 0.66, 1.3], "center": [-0.92, 0.33, 0]}]},
+                {"name": "Runner R", "components": [{"type": "BoxCollider", "size": [0.16, 0.66, 1.3], "center": [0.92, 0.33, 0]}]},
+                {"name": "Crate", "components": [{"type": "BoxCollider", "size": [1.1, 0.8, 1.0], "center": [0, 1.14, 0]}]},
+                mesh("Deck", [0, 0.7, 0], [2.0, 0.08, 1.3], "wood"),
+                mesh("Runner Mesh L", [-0.92, 0.33, 0], [0.16, 0.66, 1.3], "wood"),
+                mesh("Runner Mesh R", [0.92, 0.33, 0], [0.16, 0.66, 1.3], "wood"),
+                mesh("Crate Mesh", [0, 1.14, 0], [1.1, 0.8, 1.0], "mill_wall")]}
+
+
+@level("Level 15", "career12", "The loader's forks: fit the loader, take the forks, lift the pallet "
+       "and carry it to the marked place.")
+def forks_work():
+    steps = [
+        {"text": "Start the engine (E or ENGINE)", "waitFor": "engine"},
+        {"text": "Open the implement panel (PANEL, left) and press LOADER", "waitFor": "active",
+         "node": "Tractor/Body/Loader"},
+        {"text": "Drive slowly up to the forks ahead and press F (PICK UP lights) to take them",
+         "waitFor": "attached", "node": "Tools/Forks for loader", "under": "Tractor/Body/Loader"},
+        {"text": "Slide the forks under the pallet, lift (ARM UP or Z + U), carry it, lower (Z + J)",
+         "waitFor": "active", "node": "Finish"},
+    ]
+    kit = tools((-6, 0, 7), (6, 0))
+    return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
+            tractor(), kit,
+            *hud(90, "Take the forks, lift the pallet and set it down in the yellow yard", 30, 50),
+            lesson(steps, "", "Pallet delivered! Back away (hold S) through the white finish gate behind you"),
+            pallet("Pallet", (0, 17)),
+            zone("Yard Zone", [0, 0, 32], (6, 5), 1, label="Pallet:"),
+            finish([0, 0, 14])] + guide(["Tools/Forks for loader", "Pallet", "Yard Zone", "Finish"], (0, 0, 25), 40) + \
+        common("")
+
+
 def write(name, scene_name, comment, nodes):
     path = os.path.join(SCENES, scene_name + ".json")
     body = json.dumps({"settings": {"fixedStep": 0.02, "fogDensity": 0.002}, "nodes": nodes}, indent=1)

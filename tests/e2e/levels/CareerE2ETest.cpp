@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Career, CareerE2E,
                                          CareerLevel{"career08", "Level 11", 1240, 1260, 3, 4070},
                                          CareerLevel{"career09", "Level 12", 1430, 1450, 2, 3070},
                                          CareerLevel{"career10", "Level 13", 1030, 1050, 3, 4570},
-                                         CareerLevel{"career11", "Level 14", 1220, 1250, 3, 4570}),
+                                         CareerLevel{"career11", "Level 14", 1220, 1250, 3, 4570},
+                                         CareerLevel{"career12", "Level 15", 1340, 1370, 3, 4570}),
                          [](const auto& p) { return std::string(p.param.scene); });
 
 // Straight up the road without stopping: the first light is green, the second red, and running
@@ -174,6 +175,23 @@ TEST(CareerRules, TheWorkStandCountsOnlyWithTheCraneSet) {
   EXPECT_TRUE(active(past, "Work Stand"));
   EXPECT_FALSE(active(past, "Narrow Gate"));
   EXPECT_FALSE(active(past, "HUD/Canvas/Fine")) << "gone once off the stand";
+}
+
+// The pallet rides the raised forks over the yard without counting, and counts once set down
+// there as a loose body again.
+TEST(CareerRules, APalletCountsOnlyOnceSetDown) {
+  const std::string tag = "career-pallet";
+  PlayedRun r = play("career12", 1000, "tests/e2e/levels/data/career12-win.txt", "600,880,1000",
+                     dataDir(tag), tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json &lifted = r.frames[0], &over = r.frames[1], &down = r.frames[2];
+  EXPECT_TRUE(fieldsOf(lifted, "Pallet", "ForkCarry")["carried"].get<bool>());
+  EXPECT_GT(nodeAt(lifted, "Pallet")->at("position")[1].get<double>(), 0.2) << "off the ground";
+  EXPECT_EQ(fieldsOf(over, "Yard Zone", "DeliveryZone")["inside"], 0) << "still on the forks";
+  EXPECT_FALSE(active(over, "Finish"));
+  EXPECT_FALSE(fieldsOf(down, "Pallet", "ForkCarry")["carried"].get<bool>());
+  EXPECT_EQ(fieldsOf(down, "Yard Zone", "DeliveryZone")["inside"], 1);
+  EXPECT_TRUE(active(down, "Finish"));
 }
 
 }  // namespace
