@@ -13,6 +13,7 @@
 #include "levels/Hint.h"
 #include "levels/JobBoard.h"
 #include "levels/KeySound.h"
+#include "levels/HitchSound.h"
 #include "levels/LevelHud.h"
 #include "levels/LevelSelectEntry.h"
 #include "levels/MusicVolume.h"
@@ -65,6 +66,7 @@ void registerLevelsComponents(ComponentRegistry& registry) {
   registry.add<CareerProgress>();
   registry.add<MusicVolume>();
   registry.add<KeySound>();
+  registry.add<HitchSound>();
   registry.add<DigSite>();
   registry.add<JobBoard>();
 }

@@ -126,9 +126,18 @@ def guide(targets, center=(0, 0, 30), rng=60, player="Tractor/Body"):
                 "distanceText": "HUD/Canvas/Distance"}]}]
 
 
-def farm_sounds():
-    """Birds and wind over the farm, and the hydraulics' whine while a ram key is held."""
-    return {"name": "Farm Sounds", "children": [
+def hitch_sound(tractor_name="Tractor"):
+    """The hitch's clunk when a trailer of the tractor couples."""
+    return {"name": "Hitch", "components": [
+        {"type": "AudioSource", "clip": "hitch", "volume": 0.8},
+        {"type": "HitchSound", "sound": "Farm Sounds/Hitch",
+         "trailers": ["%s/Trailers/trailer_%d" % (tractor_name, i) for i in range(1, 5)]}]}
+
+
+def farm_sounds(tractor_name="Tractor"):
+    """Birds and wind over the farm, the hydraulics' whine while a ram key is held, and the
+    hitch's clunk."""
+    return {"name": "Farm Sounds", "children": [hitch_sound(tractor_name),
         {"name": "Birds", "components": [{"type": "AudioSource", "clip": "birds", "loop": True,
                                           "playOnAwake": True, "volume": 0.3}]},
         {"name": "Wind", "components": [{"type": "AudioSource", "clip": "wind", "loop": True,
@@ -399,7 +408,7 @@ def hand_over():
                 mesh("Walls", [0, 2, 0], [6, 4, 8], "mill_wall"), mesh("Roof", [0, 4.15, 0], [6.6, 0.3, 8.6], "mill_roof")]},
             {"name": "Sun", "rotation": [50, -30, 0],
              "components": [{"type": "Light", "kind": 0, "intensity": 1.1, "shadows": 2}]},
-            farm_sounds()] + cams + guide_nodes
+            farm_sounds("Tractor A")] + cams + guide_nodes
 
 
 @level("Level 12", "career09", "Tip at the silo: tow the tipping trailer with its three bales to the "

@@ -194,4 +194,36 @@ TEST(CareerRules, APalletCountsOnlyOnceSetDown) {
   EXPECT_TRUE(active(down, "Finish"));
 }
 
+// The machine sounds answer to the on-screen controls as to the keys: the hitch clunks once when
+// the implement panel hitches a trailer, and the hydraulics whine while ARM UP is held.
+TEST(CareerRules, MachineSoundsFollowTheOnScreenControls) {
+  const std::string hitchTag = "career-hitch", hitchScript = tmpPath("hitch.txt");
+  std::ofstream(hitchScript) << "5 key down E\n8 key up E\n20 press Tractor/Cockpit/Implements\n"
+                                "22 release Tractor/Cockpit/Implements\n"
+                                "30 press \"Tractor/Cockpit/Panel/Trailer 2\"\n"
+                                "32 release \"Tractor/Cockpit/Panel/Trailer 2\"\n";
+  PlayedRun hitch = play("career02", 60, hitchScript, "25,60", dataDir(hitchTag), hitchTag);
+  ASSERT_EQ(hitch.status, 0) << hitch.err;
+  EXPECT_EQ(fieldsOf(hitch.frames[0], "Farm Sounds/Hitch", "HitchSound")["hitches"], 0)
+      << "the start makes no sound";
+  EXPECT_TRUE(active(hitch.frames[1], "Tractor/Trailers/trailer_2"));
+  EXPECT_EQ(fieldsOf(hitch.frames[1], "Farm Sounds/Hitch", "HitchSound")["hitches"], 1);
+
+  // Level 15's loader fitted by frame 30; slot 2 of the hydraulics buttons is then ARM UP.
+  const std::string armTag = "career-arm", armScript = tmpPath("arm.txt");
+  std::ofstream(armScript) << "5 key down E\n8 key up E\n20 press Tractor/Cockpit/Implements\n"
+                              "22 release Tractor/Cockpit/Implements\n"
+                              "30 press Tractor/Cockpit/Panel/Loader\n"
+                              "32 release Tractor/Cockpit/Panel/Loader\n"
+                              "60 press \"Touch Controls/Controls/Hydraulics/Slot 2\"\n"
+                              "80 release \"Touch Controls/Controls/Hydraulics/Slot 2\"\n";
+  PlayedRun arm = play("career12", 90, armScript, "58,70,90", dataDir(armTag), armTag);
+  ASSERT_EQ(arm.status, 0) << arm.err;
+  const std::string slot = "Touch Controls/Controls/Hydraulics/Slot 2";
+  EXPECT_EQ(fieldsOf(arm.frames[0], slot, "TouchKey")["keys"], json({"Z", "U"}));
+  EXPECT_FALSE(fieldsOf(arm.frames[0], "Farm Sounds/Hydraulics", "AudioSource")["playing"]);
+  EXPECT_TRUE(fieldsOf(arm.frames[1], "Farm Sounds/Hydraulics", "AudioSource")["playing"]);
+  EXPECT_FALSE(fieldsOf(arm.frames[2], "Farm Sounds/Hydraulics", "AudioSource")["playing"]);
+}
+
 }  // namespace
