@@ -37,7 +37,14 @@ std::string writeFile(const std::string& name, const std::string& text) {
 // Runs furrow with `args` (already shell-quoted where needed); `tag` keeps parallel runs apart.
 Result runFurrow(const std::string& args, const std::string& tag) {
   std::string out = tmpPath(tag + ".out"), err = tmpPath(tag + ".err");
-  std::string cmd = std::string("'") + FURROW_EXE + "' " + args + " >'" + out + "' 2>'" + err + "'";
+  // A run that plays a scene never touches the player's own save: it gets an empty folder.
+  std::string saveFolder;
+  if (args.find("--scene") != std::string::npos && args.find("--data-dir") == std::string::npos) {
+    std::filesystem::remove_all(tmpPath(tag + "-data"));
+    saveFolder = " --data-dir '" + tmpPath(tag + "-data") + "'";
+  }
+  std::string cmd =
+      std::string("'") + FURROW_EXE + "' " + args + saveFolder + " >'" + out + "' 2>'" + err + "'";
   int raw = std::system(cmd.c_str());
   Result r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a signal (a crash) is never a pass

@@ -45,7 +45,7 @@ struct FurrowArgs {
   std::string dumpAt;       // "F1,F2,...", or empty for the last frame only
   std::string scriptFile;   // an input script file, or empty
   std::string script;       // or the script's text, written to a file of the run's own
-  std::string dataDir;      // the save folder, or empty for the default
+  std::string dataDir;      // the save folder, or empty for a fresh one of the run's own
 };
 
 struct FurrowRun {
@@ -71,7 +71,13 @@ inline FurrowRun runFurrow(const std::string& tag, const FurrowArgs& a) {
   cmd = std::string("'") + FURROW_EXE + "' --headless --scene '" + a.scene + "' --frames " +
         std::to_string(a.frames) + " --dt " + a.dt + " --dump '" + dump + "' --log '" + log + "'";
   if (!a.dumpAt.empty()) cmd += " --dump-at " + a.dumpAt;
-  if (!a.dataDir.empty()) cmd += " --data-dir '" + a.dataDir + "'";
+  // Never the player's own save: a run without a folder of its own starts from an empty one.
+  std::string dataDir = a.dataDir;
+  if (dataDir.empty()) {
+    dataDir = tmpPath(tag + "-data");
+    std::filesystem::remove_all(dataDir);
+  }
+  cmd += " --data-dir '" + dataDir + "'";
   const std::string script = a.script.empty() ? a.scriptFile : writeTemp(tag + ".txt", a.script);
   if (!script.empty()) cmd += " --input '" + script + "'";
   std::filesystem::remove(dump);

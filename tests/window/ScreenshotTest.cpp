@@ -182,8 +182,8 @@ TEST_F(ScreenshotTest, EverySceneOfTheBuildListRendersWithNoMissingModelOrTextur
     const std::string scene = text.substr(start, end - start);
     ++scenes;
     const std::string cmd = std::string(FURROW_BINARY) + " --scene '" + scene +
-                            "' --frames 2 --dt 0.02 --width 320 --height 180 --log " + log +
-                            " > /dev/null 2>&1";
+                            "' --frames 2 --dt 0.02 --width 320 --height 180 --data-dir " +
+                            dataDir + " --log " + log + " > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << scene;
     std::ifstream lines(log);
     for (std::string line; std::getline(lines, line);)
