@@ -98,7 +98,7 @@ def finish(pos, active=False, rot=None):
                                                 "completeLevel": True, "starsCount": 1}], active, rot)
 
 
-def hud(time, goal, two, three, hint="", counter=True):
+def hud(time, goal, two, three, hint="", counter=True, counter_text=""):
     """The level HUD (clock, pause, success and failure panels) as "Canvas", the career's extras as
     "HUD", and the stars with the best time; `two` and `three` match the level's star times in
     levels.json."""
@@ -107,6 +107,8 @@ def hud(time, goal, two, three, hint="", counter=True):
         o["Canvas/Hint"] = {"components": {"Text": {"text": hint}}}
     if not counter:  # nothing to count: no empty box beside the clock
         o["Canvas/Counter Back"] = {"active": False}
+    if counter_text:  # what the counter reads before its first change, so the box is never blank
+        o["Canvas/Counter"] = {"components": {"Text": {"text": counter_text}}}
     return [{"prefab": "level_hud", "name": "Canvas",
              "overrides": {"Timer": {"components": {"CountDown": {"timeLeft": time},
                                                     "Text": {"text": "Time:%d" % time}}}}},
@@ -498,7 +500,8 @@ def crane_course():
     return [ground([mesh("Track", [0, 0.002, 30], [8, 0.02, 60], "gravel"),
                     mesh("Stand", [0, 0.004, 16], [6, 0.02, 8], "mission_marker")]),
             t, tools(),
-            *hud(90, "Stand the crane on its paws at the work stand, then fold it for the narrow gate", 30, 50),
+            *hud(90, "Stand the crane on its paws at the work stand, then fold it for the narrow gate", 30, 50,
+                 counter_text="Gates: 0/2"),
             lesson(steps, "", "Folded! Drive on through the white finish gate"),
             pose_gate("Work Stand", (0, 16), out, "Narrow Gate", 1, 2, "Paws out, legs down", active=True, deep=10),
             pose_gate("Narrow Gate", (0, 40), folded, "Finish", 2, 2, "Fold the paws and legs", narrow=True),
@@ -539,7 +542,7 @@ def forks_work():
     kit = tools((-6, 0, 7), (6, 0))
     return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
             tractor(), kit,
-            *hud(90, "Take the forks, lift the pallet and set it down in the yellow yard", 30, 50),
+            *hud(90, "Take the forks, lift the pallet and set it down in the yellow yard", 30, 50, counter=False),
             lesson(steps, "", "Pallet delivered! Back away (hold S) through the white finish gate behind you"),
             pallet("Pallet", (0, 17)),
             zone("Yard Zone", [0, 0, 32], (6, 5), 1, label="Pallet:"),

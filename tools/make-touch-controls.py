@@ -65,22 +65,24 @@ for i in range(8):
     slots.append(dict(key_button("Slot %d" % (i + 1), "", [], BR, BR,
                                  [-24 - col * 166, 300 + row * 102], [150, 96], [0.25, 0.2, 0.08, 0.8], ""),
                       active=False))
+# The joint selector sits between the speedometers and the career's notice, left of the
+# hydraulics' columns: previous and next above the joint's name, minus and plus below it.
 joints = {"name": "Joints", "active": False, "children": [
-    element("Prev", BR, BR, [-682, 354], [150, 100], FACE,
+    element("Prev", BR, BR, [-642, 326], [128, 96], FACE,
             [{"type": "Button", "target": ".", "component": "HydraulicButtons", "onPress": "SelectPrev"}],
             [icon("select_prev")]),
     element("Name", BR, BR, [-520, 24], [170, 100], [0.05, 0.05, 0.06, 0.6],
             children=[{"name": "Text", "components": [{"type": "Text", "text": "", "fontSize": 26,
                         "color": TEXT, "size": [170, 40]}]}]),
-    element("Next", BR, BR, [-682, 458], [150, 100], FACE,
+    element("Next", BR, BR, [-510, 326], [128, 96], FACE,
             [{"type": "Button", "target": ".", "component": "HydraulicButtons", "onPress": "SelectNext"}],
             [icon("select_next")]),
 ]}
 # Plus and minus move the joint; the name's Text is named "Name" for the component to find.
-joints["children"][1] = {"name": "Name", "components": [{"type": "Text", "text": "", "fontSize": 26,
-    "color": TEXT, "size": [150, 96], "anchor": BR, "pivot": BR, "anchoredPosition": [-522, 406]}]}
-joints["children"].append(key_button("Plus", "+", [], BR, BR, [-522, 510], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_up"))
-joints["children"].append(key_button("Minus", "-", [], BR, BR, [-522, 302], [150, 96], [0.25, 0.2, 0.08, 0.8], "joint_down"))
+joints["children"][1] = {"name": "Name", "components": [{"type": "Text", "text": "", "fontSize": 24,
+    "color": TEXT, "size": [260, 26], "anchor": BR, "pivot": BR, "anchoredPosition": [-510, 300]}]}
+joints["children"].append(key_button("Plus", "+", [], BR, BR, [-510, 204], [128, 96], [0.25, 0.2, 0.08, 0.8], "joint_up"))
+joints["children"].append(key_button("Minus", "-", [], BR, BR, [-642, 204], [128, 96], [0.25, 0.2, 0.08, 0.8], "joint_down"))
 hyd = {"name": "Hydraulics", "children": slots + [joints]}
 # The reversing assist's plan view, top right clear of the hydraulics' three columns: the rear axle 40 units above its centre, 10 units
 # a metre; the trailer hangs from the hitch 12 units behind the axle.

@@ -24,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerGestures.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiLayout.h"
 #include "tractor/Tractor_01.h"
 
@@ -171,11 +172,41 @@ TEST_F(PhoneControlsTest, RecoverPutsARolledTractorBackOnItsWheelsAndCostsTimeIn
   EXPECT_GT(body.up().y, 0.95f) << "it stays on its wheels";
 }
 
+// The screens checked for overlaps: level1, and two career levels whose HUD adds the goal, hint,
+// counter, notice and map, and whose machines fill the joint selector (the crane) or every
+// hydraulics slot (the loader's forks).
+struct LevelScreen {
+  std::string scene;                  // scene to open
+  std::vector<std::string> buttons;   // the level's own buttons beside the common ones
+  std::vector<std::string> readouts;  // the level's own readouts beside the common ones
+};
+
+const std::string kJoints = "Touch Controls/Controls/Hydraulics/Joints/";
+const std::vector<LevelScreen> kLevelScreens = {
+    {"level1", {}, {"Hints/Mission Hint"}},
+    {"career11",
+     {kJoints + "Prev", kJoints + "Next", kJoints + "Plus", kJoints + "Minus"},
+     {kJoints + "Name", "HUD/Canvas/Goal Back", "HUD/Canvas/Hint", "HUD/Canvas/Counter Back",
+      "HUD/Canvas/Fine", "HUD/Canvas/Map", "HUD/Canvas/Distance"}},
+    {"career12",
+     {},
+     {"HUD/Canvas/Goal Back", "HUD/Canvas/Hint", "HUD/Canvas/Fine", "HUD/Canvas/Map",
+      "HUD/Canvas/Distance"}},
+};
+
+class LevelScreenTest : public PhoneControlsTest,
+                        public ::testing::WithParamInterface<LevelScreen> {};
+
 // The level's screen on phones and the desktop, either hand: no two controls or readouts overlap
 // (the reversing assist may cover the clock and the goal while it shows, never a button), every
 // one lies inside the safe area, and every button is at least 48 dp (96 canvas units) square.
-TEST_F(PhoneControlsTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
-  open("level1", freshDataDir("layout"));
+TEST_P(LevelScreenTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
+  const LevelScreen& level = GetParam();
+  open(level.scene, freshDataDir("layout-" + level.scene));
+  if (level.scene == "career11") {
+    // The joint selector shows once the crane is fitted; show it as the player would see it.
+    node("Touch Controls/Controls/Hydraulics/Joints")->setActive(true);
+  }
   const std::string touch = "Touch Controls/Controls/", cockpit = "Tractor/Cockpit/";
   std::vector<std::string> buttons = {touch + "Steer Buttons/Steer Left",
                                       touch + "Steer Buttons/Steer Right",
@@ -194,21 +225,22 @@ TEST_F(PhoneControlsTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
                                       "Dashboard/Panel 3",
                                       "Canvas/Pause Button"};
   for (int i = 1; i <= 8; ++i) buttons.push_back(touch + "Hydraulics/Slot " + std::to_string(i));
-  const std::vector<std::string> readouts = {cockpit + "Engine",
-                                             cockpit + "Boost",
-                                             cockpit + "Brake",
-                                             cockpit + "Rev Dial",
-                                             cockpit + "Mode/Nothing Fitted",
-                                             cockpit + "Mode/Lift Rear",
-                                             "Dashboard/Speedometer A",
-                                             "Dashboard/Speedometer B",
-                                             "Canvas/Timer",
-                                             "Hints/Mission Hint"};
+  buttons.insert(buttons.end(), level.buttons.begin(), level.buttons.end());
+  std::vector<std::string> readouts = {cockpit + "Engine",
+                                       cockpit + "Boost",
+                                       cockpit + "Brake",
+                                       cockpit + "Rev Dial",
+                                       cockpit + "Mode/Nothing Fitted",
+                                       cockpit + "Mode/Lift Rear",
+                                       "Dashboard/Speedometer A",
+                                       "Dashboard/Speedometer B",
+                                       "Canvas/Timer"};
+  readouts.insert(readouts.end(), level.readouts.begin(), level.readouts.end());
   const std::string assist = "Touch Controls/Assist";
   for (const std::string& path : buttons) ASSERT_TRUE(node(path)) << path;
   for (const std::string& path : readouts) ASSERT_TRUE(node(path)) << path;
   auto onScreen = [&](const std::string& path) {
-    const Image* image = node(path)->getComponent<Image>();
+    const UiElement* image = node(path)->getComponent<UiElement>();
     const CanvasFit fit = image->canvas()->fit();
     const Rect r = image->rect();
     const Vec2 a = fit.toScreen(r.min), b = fit.toScreen(r.max());
@@ -233,21 +265,24 @@ TEST_F(PhoneControlsTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
                     r.max().y <= screen.y + 0.5f)
             << all[i] << " leaves the screen";
         for (size_t j = i + 1; j < all.size(); ++j) {
-          // The eighth slot (a loader with forks) meets the goal text on a 16:9 screen.
-          const bool slot8 = all[i] == touch + "Hydraulics/Slot 8" &&
-                             all[j] == "Hints/Mission Hint" && screen.x == 1280;
-          const bool allowed =
-              slot8 ||
-              (all[j] == assist && (all[i] == "Canvas/Timer" || all[i] == "Hints/Mission Hint"));
+          // The eighth slot (a loader with forks, whose level has no counter) meets the goal,
+          // hint and counter lines on a 16:9 screen.
+          const bool lines = all[j] == "Hints/Mission Hint" || all[j] == "HUD/Canvas/Goal Back" ||
+                             all[j] == "HUD/Canvas/Hint" || all[j] == "HUD/Canvas/Counter Back";
+          const bool slot8 = all[i] == touch + "Hydraulics/Slot 8" && lines && screen.x == 1280;
+          const bool allowed = slot8 || (all[j] == assist && i >= buttons.size());
           EXPECT_TRUE(allowed || !overlap(r, onScreen(all[j]))) << all[i] << " / " << all[j];
         }
       }
       for (const std::string& path : buttons) {
-        const Vec2 size = node(path)->getComponent<Image>()->size;
+        const Vec2 size = node(path)->getComponent<UiElement>()->size;
         EXPECT_GE(std::min(size.x, size.y), 96) << path << " is under 48 dp";
       }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenTest, ::testing::ValuesIn(kLevelScreens),
+                         [](const auto& info) { return info.param.scene; });
 
 // The cab and top views keep out of buildings and the ground as the chase view does: under a
 // roof the top view comes below it, and a tractor on its roof keeps the cab view above ground.
