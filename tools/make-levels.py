@@ -542,7 +542,7 @@ def forks_work():
     kit = tools((-6, 0, 7), (6, 0))
     return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
             tractor(), kit,
-            *hud(90, "Take the forks, lift the pallet and set it down in the yellow yard", 30, 50, counter=False),
+            *hud(90, "Take the forks, lift the pallet and set it down in the yellow yard", 30, 50),
             lesson(steps, "", "Pallet delivered! Back away (hold S) through the white finish gate behind you"),
             pallet("Pallet", (0, 17)),
             zone("Yard Zone", [0, 0, 32], (6, 5), 1, label="Pallet:"),

@@ -187,11 +187,11 @@ const std::vector<LevelScreen> kLevelScreens = {
     {"career11",
      {kJoints + "Prev", kJoints + "Next", kJoints + "Plus", kJoints + "Minus"},
      {kJoints + "Name", "HUD/Canvas/Goal Back", "HUD/Canvas/Hint", "HUD/Canvas/Counter Back",
-      "HUD/Canvas/Fine", "HUD/Canvas/Map", "HUD/Canvas/Distance"}},
+      "HUD/Canvas/Fine", "HUD/Canvas/Music", "HUD/Canvas/Map", "HUD/Canvas/Distance"}},
     {"career12",
      {},
-     {"HUD/Canvas/Goal Back", "HUD/Canvas/Hint", "HUD/Canvas/Fine", "HUD/Canvas/Map",
-      "HUD/Canvas/Distance"}},
+     {"HUD/Canvas/Goal Back", "HUD/Canvas/Hint", "HUD/Canvas/Counter Back", "HUD/Canvas/Fine",
+      "HUD/Canvas/Music", "HUD/Canvas/Map", "HUD/Canvas/Distance"}},
 };
 
 class LevelScreenTest : public PhoneControlsTest,
@@ -265,7 +265,7 @@ TEST_P(LevelScreenTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
                     r.max().y <= screen.y + 0.5f)
             << all[i] << " leaves the screen";
         for (size_t j = i + 1; j < all.size(); ++j) {
-          // The eighth slot (a loader with forks, whose level has no counter) meets the goal,
+          // The eighth slot (a loader with forks) meets the goal,
           // hint and counter lines on a 16:9 screen.
           const bool lines = all[j] == "Hints/Mission Hint" || all[j] == "HUD/Canvas/Goal Back" ||
                              all[j] == "HUD/Canvas/Hint" || all[j] == "HUD/Canvas/Counter Back";
