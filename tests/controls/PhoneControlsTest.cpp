@@ -282,7 +282,7 @@ TEST_P(LevelScreenTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenTest, ::testing::ValuesIn(kLevelScreens),
-                         [](const auto& info) { return info.param.scene; });
+                         [](const auto& level) { return level.param.scene; });
 
 // The cab and top views keep out of buildings and the ground as the chase view does: under a
 // roof the top view comes below it, and a tractor on its roof keeps the cab view above ground.
