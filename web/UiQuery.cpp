@@ -32,7 +32,8 @@ std::string describeUiNode(Engine& engine, std::string_view path) {
                         {"width", bottomRight.x - topLeft.x},
                         {"height", bottomRight.y - topLeft.y},
                         {"pressable", button && router.buttonAt(centre) == button},
-                        {"pressed", button && button->pressed()}};
+                        {"pressed", button && button->pressed()},
+                        {"rotation", element->rotation()}};
   if (const Text* text = node->getComponent<Text>()) out["text"] = text->text;
   return out.dump();
 }

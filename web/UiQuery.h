@@ -11,7 +11,8 @@ class Engine;
 
 // JSON: {"x", "y", "width", "height"} in the page's CSS pixels from the canvas's top-left (the
 // touches' units), "pressable" when a touch at its centre would press the node's own button,
-// "pressed" while that button is held, and "text" when the node shows one. "null" when no such node
+// "pressed" while that button is held, "rotation" (degrees counter-clockwise, a map's heading
+// dot) and "text" when the node shows one. "null" when no such node
 // is shown.
 std::string describeUiNode(Engine& engine, std::string_view path);
 

@@ -67,9 +67,16 @@ class Fingers {
     this.down.set(id, point);
     await this.send('touchMove');
   }
+  // Chromium does not always lift the right one of several fingers, so all lift and the others
+  // touch again where they were.
   async lift(id) {
     if (!this.down.delete(id)) return;
-    await this.send(this.down.size ? 'touchMove' : 'touchEnd');
+    const others = [...this.down];
+    this.down.clear();
+    await this.send('touchEnd');
+    if (!others.length) return;
+    for (const [other, point] of others) this.down.set(other, point);
+    await this.send('touchStart');
   }
 }
 
@@ -224,26 +231,35 @@ try {
       await sleep(4000);
       await shoot(page, 'web-level1.png');
     })();
+    // Steered as the small map shows: the player's dot turned to its heading, the goal's dot.
     // Generous: a slow machine draws few frames.
-    won = await waitForUi(page, 'Canvas/Success Panel/Sheet/Levels', 180000);
-    await shot;
-      await page.waitForFunction(() => window.furrow.over !== null, { timeout: 120000 });
-      const state = await page.evaluate(() => JSON.parse(FS.readFile('/tmp/d.json', { encoding: 'utf8' })));
-      for (const f of state.frames) {
-        const body = f.nodes.find((n) => n.path === 'Tractor/Body');
-        if (!body) continue;
-        const tr = body.components.find((c) => c.type === 'Tractor_01').fields;
-        const rb = body.components.find((c) => c.type === 'RigidBody').fields;
-        const h = f.nodes.find((n) => n.path === 'HUD/Canvas/Hint').components[0].fields.text.slice(0, 12);
-        console.log(f.frame, body.position.map((v) => v.toFixed(2)).join(' '), rb.drag, tr.startT, tr.starSCar, tr.brakeReleasePending, h, f.timeScale);
+    let steer = null, side = null;
+    const until = Date.now() + 180000;
+    while (!won && Date.now() < until) {
+      won = await ui(page, 'Canvas/Success Panel/Sheet/Levels');
+      const me = await ui(page, 'HUD/Canvas/Map/Player Dot');
+      const goal = await ui(page, 'HUD/Canvas/Map/Goal Dot');
+      let want = null;
+      if (me && goal) {
+        const a = (me.rotation * Math.PI) / 180;
+        const [hx, hy] = [-Math.sin(a), -Math.cos(a)]; // heading on the page, y down
+        const [bx, by] = [centre(goal).x - centre(me).x, centre(goal).y - centre(me).y];
+        const error = (Math.atan2(hx * by - hy * bx, hx * bx + hy * by) * 180) / Math.PI;
+        want = error > 4 ? 'Right' : error < -4 ? 'Left' : null;
       }
+      if (want !== side) {
+        if (steer !== null) await fingers.lift(steer);
+        steer = want ? await press('Steer Buttons/Steer ' + want) : null;
+        side = want;
+      }
+      await sleep(100);
     }
+    if (steer !== null) await fingers.lift(steer);
+    await shot;
     await fingers.lift(gas);
   }
   check(won !== null, `level 1 finished (success panel after ${since(drove)} s of driving)`);
-  brake = await press('Brake');
-  await sleep(700);
-  await fingers.lift(brake);
+  await sleep(700); // the success panel hides the pedals; the tractor rolls out
   await shoot(page, 'web-level1-won.png');
   const savesBefore = await page.evaluate(() => window.furrow.saves);
   await tap(page, fingers, 'Canvas/Success Panel/Sheet/Levels', 'the success panel\'s Levels');
