@@ -12,6 +12,7 @@
 #include "app/Registration.h"
 #include "app/Runner.h"
 #include "platform/scene/Registry.h"
+#include "web/UiQuery.h"
 
 namespace furrow {
 namespace {
@@ -24,6 +25,7 @@ struct WebGame {
   std::unique_ptr<Runner> runner;
   int frames = 0;  // frames shown so far
   bool over = false;
+  std::string uiAnswer;  // the last answer of furrow_describe_ui, alive until the next call
 };
 
 // Store and "more games" links open in a new tab. Only web and store addresses: a link comes
@@ -62,6 +64,14 @@ void runFrame(void* arg) {
 }  // namespace
 }  // namespace furrow
 
+// The page's window.furrow.ui(path) (web/shell.html): where a node of the scene is on screen.
+// `game` is the pointer the page got with onGameStarted; the answer lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* furrow_describe_ui(void* game, const char* path) {
+  auto& g = *static_cast<furrow::WebGame*>(game);
+  g.uiAnswer = furrow::describeUiNode(g.runner->engine(), path ? path : "");
+  return g.uiAnswer.c_str();
+}
+
 int main(int argc, char** argv) {
   using namespace furrow;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -83,9 +93,11 @@ int main(int argc, char** argv) {
     });
     return 1;
   }
-  EM_ASM({
-    if (Module.onGameStarted) Module.onGameStarted();
-  });
+  EM_ASM(
+      {
+        if (Module.onGameStarted) Module.onGameStarted($0);
+      },
+      game);
   // 0: the browser's pace (requestAnimationFrame), which also stops while the page is hidden.
   emscripten_set_main_loop_arg(runFrame, game, 0, true);
   return 0;

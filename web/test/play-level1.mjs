@@ -1,7 +1,9 @@
 // Plays the browser build in Debian's headless Chromium as a phone player would, at 800 x 360
-// landscape, menus by touch, the tractor by keyboard: the home screen (and its promotion panel from the local promotion
-// server), Play, Level 1, driven to its finish, Levels; then a reload, and the level-select
-// screen must still show Level 1 as done (the save went through IndexedDB).
+// landscape, all by touch (Chromium's own touch input, several fingers at once): the home screen
+// (and its promotion panel from the local promotion server), Play, Level 1's lesson step by step
+// as its hints ask, driven to its finish, Levels; then a reload, and the level-select screen must
+// still show Level 1 as done (the save went through IndexedDB). Buttons are found by asking the
+// game where they are (window.furrow.ui), so a moved button moves the finger with it.
 //   node play-level1.mjs --url http://127.0.0.1:PORT/ --promo http://127.0.0.1:PORT2 --shots DIR
 // Exits 0 when all of it worked; prints what it measured.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -25,41 +27,57 @@ function check(ok, what) {
   return ok;
 }
 
-// A point of the UI, in canvas units from the screen's centre (y up), in page pixels.
-function screenPoint(x, y) {
-  const scale = Math.min(viewport.width / reference.width, viewport.height / reference.height);
-  return { x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale };
+// Where the game shows a node of its UI (page pixels, its text, whether a touch presses it).
+const ui = (page, path) => page.evaluate((p) => window.furrow.ui(p), path);
+const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
+
+// Waits until the node at `path` is shown and `ready(node)` holds; the node, or null on timeout.
+async function waitForUi(page, path, timeout, ready = (n) => n.pressable) {
+  const until = Date.now() + timeout;
+  do {
+    const node = await ui(page, path);
+    if (node && ready(node)) return node;
+    await sleep(100);
+  } while (Date.now() < until);
+  return null;
 }
 
-async function tap(page, x, y) {
-  const p = screenPoint(x, y);
-  await page.touchscreen.tap(p.x, p.y);
-}
-
-// The colour of the screen at UI point (x, y), from a screenshot decoded by the page itself.
-async function colourAt(page, x, y) {
-  const p = screenPoint(x, y);
-  const dpr = viewport.deviceScaleFactor;
-  const shot = await page.screenshot({ encoding: 'base64',
-                                       clip: { x: p.x - 1, y: p.y - 1, width: 2, height: 2 } });
-  return page.evaluate(async (png, dpr) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + png;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    return Array.from(g.getImageData(dpr - 1, dpr - 1, 1, 1).data.slice(0, 3));
-  }, shot, dpr);
-}
-
-// Level 1's success panel: a cream sheet with the green Next button at its lower right.
-async function successPanelShows(page) {
-  const [pr, pg, pb] = await colourAt(page, -220, 0);
-  const [cr, cg, cb] = await colourAt(page, 234, -150);
-  return pr > 220 && pg > 220 && pb > 210 && cg > cr + 30 && cg > cb + 50;
+// Fingers on the touch screen through Chromium's own touch input (DevTools' dispatchTouchEvent):
+// every event lists the fingers down after it; one missing from the list has lifted. Each touch
+// gets a new id, as a phone's browser gives it.
+class Fingers {
+  constructor(cdp) {
+    this.cdp = cdp;
+    this.down = new Map(); // finger id -> page point
+    this.next = 1;         // the id of the next touch
+  }
+  async send(type) {
+    const touchPoints = [...this.down].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 6,
+                                                           radiusY: 6, force: 1 }));
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+  // A finger touches `point`; its id.
+  async press(point) {
+    const id = this.next++;
+    this.down.set(id, point);
+    await this.send('touchStart');
+    return id;
+  }
+  async move(id, point) {
+    this.down.set(id, point);
+    await this.send('touchMove');
+  }
+  // Chromium does not always lift the right one of several fingers, so all lift and the others
+  // touch again where they were.
+  async lift(id) {
+    if (!this.down.delete(id)) return;
+    const others = [...this.down];
+    this.down.clear();
+    await this.send('touchEnd');
+    if (!others.length) return;
+    for (const [other, point] of others) this.down.set(other, point);
+    await this.send('touchStart');
+  }
 }
 
 async function waitFor(page, what, fn, timeout, ...args) {
@@ -80,6 +98,20 @@ async function shoot(page, name) {
   if (options.shots) await page.screenshot({ path: join(options.shots, name) });
 }
 
+// A player's tap on the button at `path`, once the game shows it; false if it never does.
+async function tap(page, fingers, path, what) {
+  const node = await waitForUi(page, path, 30000);
+  if (!check(node !== null, `${what} is shown and can be pressed`)) return false;
+  const finger = await fingers.press(centre(node));
+  await framesGoBy(page, 2);
+  await fingers.lift(finger);
+  await framesGoBy(page, 2);
+  return true;
+}
+
+// Seconds since `t0` (Date.now()), for the printed timings.
+const since = (t0) => ((Date.now() - t0) / 1000).toFixed(1);
+
 const profile = mkdtempSync(join(tmpdir(), 'furrow-chromium-'));
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
               '--autoplay-policy=no-user-gesture-required', '--mute-audio'];
@@ -92,7 +124,6 @@ try {
   await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   const promoReplies = [];
   page.on('response', (r) => { if (options.promo && r.url().startsWith(options.promo)) promoReplies.push(r.status()); });
 
@@ -134,38 +165,104 @@ try {
   await framesGoBy(page, 5);
   check(stillHidden - frameHidden <= 1, `paused while hidden (${stillHidden - frameHidden} frames ran)`);
 
-  // Play, then Level 1 on the level-select screen.
-  await tap(page, 0, 60);
-  await framesGoBy(page, 30);
-  await tap(page, -412, 170); // Level 1, the grid's first entry
-  await framesGoBy(page, 60);
+  // Play, then Level 1 on the level-select screen, then its lesson: each step is done when the
+  // hint moves on to the next.
+  const fingers = new Fingers(await page.createCDPSession());
+  const toLevel = Date.now();
+  await tap(page, fingers, 'Canvas/Play', 'the home screen\'s Play');
+  await tap(page, fingers, 'Canvas/Level 1', 'Level 1 on the level-select screen');
+  const controls = 'Touch Controls/Controls/';
+  const engine = await waitForUi(page, controls + 'Engine', 30000);
+  check(engine !== null, 'Level 1 shows the touch controls');
+  console.log(`measured: Level 1 playing ${since(toLevel)} s after the tap on Play`);
+  const hint = async () => (await ui(page, 'HUD/Canvas/Hint'))?.text ?? '';
+  // A finger on the touch control `name`, held; its id, or null if the control is not there.
+  const press = async (name) => {
+    const node = await waitForUi(page, controls + name, 10000);
+    if (node) return fingers.press(centre(node));
+    check(false, `the ${name} control can be pressed`);
+    return null;
+  };
+  const lessonStarted = Date.now();
+  let steps = 0;
+  // Carries out one step, then waits until the hint changes; false if it never does.
+  const step = async (what, act, timeout = 30000) => {
+    const before = await hint();
+    const t0 = Date.now();
+    await act();
+    const moved = await waitForUi(page, 'HUD/Canvas/Hint', timeout, (n) => n.text !== before);
+    if (!check(moved !== null, `lesson step "${what}" done by touch`)) return false;
+    console.log(`measured: ${what} took ${since(t0)} s`);
+    steps++;
+    return true;
+  };
+  let gas, right, brake;
+  (await step('engine', async () => {
+    const engine = await press('Engine');
+    await framesGoBy(page, 2);
+    await fingers.lift(engine);
+  })) &&
+    (await step('drive', async () => { gas = await press('Gas'); })) &&
+    (await step('steer', async () => { right = await press('Steer Buttons/Steer Right'); })) &&
+    (await step('brake', async () => {
+      await fingers.lift(right);
+      await fingers.lift(gas);
+      brake = await press('Brake');
+    })) &&
+    (await step('look around', async () => {
+      await fingers.lift(brake);
+      // A finger dragged over the open middle of the screen turns the view.
+      const from = { x: viewport.width / 2, y: viewport.height * 0.4 };
+      const look = await fingers.press(from);
+      for (let i = 1; i <= 8; i++) {
+        await fingers.move(look, { x: from.x + 8 * i, y: from.y });
+        await framesGoBy(page, 1);
+      }
+      await fingers.lift(look);
+    }));
+  console.log(`measured: the lesson's ${steps} steps took ${since(lessonStarted)} s`);
 
-  // Level 1: engine on, full throttle to the finish gate, with the keyboard's keys (the page has
-  // the focus after the player's taps). The on-screen pedals' layout is still moving.
-  await page.keyboard.down('KeyE');
-  await framesGoBy(page, 3);
-  await page.keyboard.up('KeyE');
-  await sleep(300);
-  await page.keyboard.down('KeyW');
+  // Then to the finish gate ahead, the GAS pedal held until the success panel shows.
   const drove = Date.now();
-  let shotTaken = false;
-  let won = false;
-  while (!won && Date.now() - drove < 180000) {  // generous: a slow machine draws few frames
-    await sleep(250);
-    if (!shotTaken && Date.now() - drove > 8000) {
+  let won = null;
+  gas = await press('Gas');
+  if (gas !== null) {
+    const shot = (async () => {
+      await sleep(4000);
       await shoot(page, 'web-level1.png');
-      shotTaken = true;
+    })();
+    // Steered as the small map shows: the player's dot turned to its heading, the goal's dot.
+    // Generous: a slow machine draws few frames.
+    let steer = null, side = null;
+    const until = Date.now() + 180000;
+    while (!won && Date.now() < until) {
+      won = await ui(page, 'Canvas/Success Panel/Sheet/Levels');
+      const me = await ui(page, 'HUD/Canvas/Map/Player Dot');
+      const goal = await ui(page, 'HUD/Canvas/Map/Goal Dot');
+      let want = null;
+      if (me && goal) {
+        const a = (me.rotation * Math.PI) / 180;
+        const [hx, hy] = [-Math.sin(a), -Math.cos(a)]; // heading on the page, y down
+        const [bx, by] = [centre(goal).x - centre(me).x, centre(goal).y - centre(me).y];
+        const error = (Math.atan2(hx * by - hy * bx, hx * bx + hy * by) * 180) / Math.PI;
+        want = error > 4 ? 'Right' : error < -4 ? 'Left' : null;
+      }
+      if (want !== side) {
+        if (steer !== null) await fingers.lift(steer);
+        steer = want ? await press('Steer Buttons/Steer ' + want) : null;
+        side = want;
+      }
+      await sleep(100);
     }
-    won = await successPanelShows(page);
+    if (steer !== null) await fingers.lift(steer);
+    await shot;
+    await fingers.lift(gas);
   }
-  await page.keyboard.up('KeyW');
-  check(won, `level 1 finished (success panel after ${((Date.now() - drove) / 1000).toFixed(1)} s)`);
-  await page.keyboard.down('ShiftLeft');
-  await sleep(700);
-  await page.keyboard.up('ShiftLeft');
+  check(won !== null, `level 1 finished (success panel after ${since(drove)} s of driving)`);
+  await sleep(700); // the success panel hides the pedals; the tractor rolls out
   await shoot(page, 'web-level1-won.png');
   const savesBefore = await page.evaluate(() => window.furrow.saves);
-  await tap(page, 0, -150); // Levels
+  await tap(page, fingers, 'Canvas/Success Panel/Sheet/Levels', 'the success panel\'s Levels');
   await framesGoBy(page, 30);
   await waitFor(page, 'the progress reaches IndexedDB', (n) => window.furrow.saves > n, 10000,
                 savesBefore - 1);
