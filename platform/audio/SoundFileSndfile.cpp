@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/audio/SoundFile.h"
+#include "platform/audio/WavReader.h"
 
 namespace furrow {
 
@@ -49,6 +50,9 @@ bool decodeClip(const std::string& path, ClipSamples& out, std::string& error) {
 }
 
 bool soundFileLength(const std::string& path, double& seconds, std::string& error) {
+  // A WAV's headers say its length: loading the library and its codecs for that would be most
+  // of a headless start.
+  if (path.ends_with(".wav")) return wavLength(path, seconds, error);
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (!file) {

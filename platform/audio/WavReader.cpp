@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <vector>
 
 namespace furrow {
 
@@ -123,6 +125,51 @@ bool decodeWav(std::span<const uint8_t> bytes, ClipSamples& out, std::string& er
     }
   }
   return true;
+}
+
+bool wavLength(const std::string& path, double& seconds, std::string& error) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  const auto fileSize = static_cast<uint64_t>(in.tellg());
+  uint8_t riff[12];
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(riff), sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 ||
+      std::memcmp(riff + 8, "WAVE", 4) != 0) {
+    error = "cannot read " + path + ": not a WAV file";
+    return false;
+  }
+  Format format;
+  bool haveFormat = false;
+  uint64_t at = 12;
+  uint8_t header[8];
+  while (at + 8 <= fileSize && in.seekg(static_cast<std::streamoff>(at)) &&
+         in.read(reinterpret_cast<char*>(header), sizeof header)) {
+    const uint64_t start = at + 8;
+    const uint64_t length = std::min<uint64_t>(le32(header + 4), fileSize - start);
+    if (std::memcmp(header, "fmt ", 4) == 0) {
+      std::vector<uint8_t> chunk(std::min<uint64_t>(length, 64));
+      if (!in.read(reinterpret_cast<char*>(chunk.data()),
+                   static_cast<std::streamsize>(chunk.size())))
+        break;
+      if (auto problem = readFormat(chunk, format)) {
+        error = "cannot read " + path + ": " + *problem;
+        return false;
+      }
+      haveFormat = true;
+    } else if (std::memcmp(header, "data", 4) == 0) {
+      if (!haveFormat) break;
+      const uint64_t frameBytes = static_cast<uint64_t>(format.bits / 8) * format.channels;
+      seconds = static_cast<double>(length / frameBytes) / format.sampleRate;
+      return true;
+    }
+    at = start + length + (length & 1);  // chunks are padded to even sizes
+  }
+  error = "cannot read " + path +
+          (haveFormat ? ": no data chunk" : ": no format chunk before the data");
+  return false;
 }
 
 }  // namespace furrow

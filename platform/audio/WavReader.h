@@ -15,4 +15,8 @@ namespace furrow {
 // `error` saying what is wrong with the file.
 bool decodeWav(std::span<const uint8_t> bytes, ClipSamples& out, std::string& error);
 
+// The playing time of the WAV file at `path` from its headers alone (the samples are not read);
+// false with `error` saying what is wrong. A data chunk cut short counts what is there.
+bool wavLength(const std::string& path, double& seconds, std::string& error);
+
 }  // namespace furrow

@@ -21,10 +21,11 @@ struct HttpTransfer {
 };
 
 // The curl multi handle and the transfers in it. Handles reach it weakly, so a handle that
-// outlives its Http does nothing when dropped.
+// outlives its Http does nothing when dropped. The multi handle is made with the first request:
+// a run that sends none never loads libcurl (LazyLibrary).
 class HttpMulti {
  public:
-  HttpMulti() : multi_(curl_multi_init()) {}
+  HttpMulti() = default;
   ~HttpMulti() {
     for (auto& [easy, transfer] : running_) {
       curl_multi_remove_handle(multi_, easy);
@@ -32,14 +33,15 @@ class HttpMulti {
       transfer->easy = nullptr;
       transfer->state = HttpTransfer::State::Cancelled;
     }
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_multi_cleanup(multi_);
   }
   HttpMulti(const HttpMulti&) = delete;
   HttpMulti& operator=(const HttpMulti&) = delete;
 
   CURLM* get() const { return multi_; }
   void add(std::shared_ptr<HttpTransfer> t) {
-    if (curl_multi_add_handle(multi_, t->easy) != CURLM_OK) {
+    if (!multi_) multi_ = curl_multi_init();
+    if (!multi_ || curl_multi_add_handle(multi_, t->easy) != CURLM_OK) {
       finishEarly(std::move(t), "cannot start the request");
       return;
     }
@@ -69,7 +71,7 @@ class HttpMulti {
  private:
   void finish(HttpTransfer& t, CURLcode result);
 
-  CURLM* multi_;
+  CURLM* multi_ = nullptr;  // null until the first request
   std::map<CURL*, std::shared_ptr<HttpTransfer>> running_;
   std::vector<std::shared_ptr<HttpTransfer>> early_;
 };
@@ -98,6 +100,7 @@ void HttpMulti::finish(HttpTransfer& t, CURLcode result) {
 std::vector<std::shared_ptr<HttpTransfer>> HttpMulti::collectFinished() {
   std::vector<std::shared_ptr<HttpTransfer>> finished = std::move(early_);
   early_.clear();
+  if (!multi_) return finished;
   int active = 0;
   curl_multi_perform(multi_, &active);
   int left = 0;
@@ -242,6 +245,7 @@ size_t Http::running() const {
 }
 
 void Http::waitForActivity(int maxMs) {
+  if (!multi_->get()) return;  // nothing was ever sent, so nothing can arrive
   curl_multi_poll(multi_->get(), nullptr, 0, maxMs, nullptr);
 }
 

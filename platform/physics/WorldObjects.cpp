@@ -58,6 +58,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
          (a->kind != PhysObject::Static || b->kind != PhysObject::Static);
 }
 
+btDefaultCollisionConstructionInfo collisionPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return pools;
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : self(owner) {
   std::fill(std::begin(layerMatrix), std::end(layerMatrix), ~0u);
   filter.layerMatrix = layerMatrix;

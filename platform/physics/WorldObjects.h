@@ -94,12 +94,17 @@ class VehicleWorld : public btDiscreteDynamicsWorld {
   VehicleSolver& vehicles_;
 };
 
+// Bullet's pools of contact manifolds and collision algorithms, kept smaller than its default
+// 4,096 each: a pool is written through when made (3 ms and 4 MiB for the default, most of the
+// physics part of a start), and a world that outgrows one takes the rest from the heap.
+btDefaultCollisionConstructionInfo collisionPools();
+
 struct PhysicsWorld::Impl {
   explicit Impl(PhysicsWorld& owner);
   ~Impl();
 
   PhysicsWorld& self;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{collisionPools()};
   SortedDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -37,6 +37,19 @@ bool readMaterialsFile(const std::string& path, Json& out, std::string& error) {
   return true;
 }
 
+// The materials file, parsed once per Assets: a scene names dozens of materials, and reading the
+// file again for each was a tenth of a headless start.
+struct MaterialsFile {
+  static constexpr const char* kAssetKind = "materials file";
+  static std::unique_ptr<MaterialsFile> loadAsset(Assets& assets, const std::string&,
+                                                  std::string& error) {
+    auto file = std::make_unique<MaterialsFile>();
+    if (!readMaterialsFile(assets.pathOf(Material::kFile), file->all, error)) return nullptr;
+    return file;
+  }
+  Json all;  // the file's object of materials by name
+};
+
 // [r, g, b] or [r, g, b, a] with every number in 0..1.
 bool readColor(const Json& j, Vec4& color) {
   if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
@@ -64,11 +77,13 @@ std::unique_ptr<Material> Material::loadAsset(Assets& assets, const std::string&
                                               std::string& error) {
   const std::string path = assets.pathOf(kFile);
   const std::string what = "material '" + name + "': ";
-  Json all;
-  if (!readMaterialsFile(path, all, error)) {
-    error = what + error;
+  std::string fileError;
+  const MaterialsFile* file = assets.get<MaterialsFile>(kFile, fileError);
+  if (!file) {
+    error = what + fileError;
     return nullptr;
   }
+  const Json& all = file->all;
   auto it = all.find(name);
   if (it == all.end() || !it->is_object()) {
     error = what + path + " has no material of that name";

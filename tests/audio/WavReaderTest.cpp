@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/audio/ClipSamples.h"
 #include "platform/audio/WavReader.h"
 
@@ -83,6 +85,11 @@ TEST(WavReader, ReadsTheGamesSoundsAsLibsndfileDoes) {
     EXPECT_EQ(got.sampleRate, expected.sampleRate) << entry.path();
     EXPECT_EQ(got.channels, expected.channels) << entry.path();
     EXPECT_EQ(got.samples, expected.samples) << entry.path();
+    double seconds = 0;
+    ASSERT_TRUE(wavLength(entry.path().string(), seconds, error)) << error;
+    EXPECT_DOUBLE_EQ(seconds, static_cast<double>(expected.samples.size()) / expected.channels /
+                                  expected.sampleRate)
+        << entry.path();
   }
   EXPECT_GT(files, 0);
 }
@@ -146,6 +153,17 @@ TEST(WavReader, RefusesBrokenFilesWithTheReason) {
     std::string error;
     EXPECT_FALSE(decodeWav(c.file, out, error)) << c.what;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    // The length from the headers alone refuses the same files for the same reasons.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("furrow_wav_length_" + std::to_string(::getpid()) + ".wav");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c.file.data()),
+               static_cast<std::streamsize>(c.file.size()));
+    double seconds = 0;
+    error.clear();
+    EXPECT_FALSE(wavLength(path.string(), seconds, error)) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    std::filesystem::remove(path);
   }
 }
 

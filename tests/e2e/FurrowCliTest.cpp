@@ -174,3 +174,17 @@ TEST(FurrowCli, HelpNamesEveryOption) {
                              "--dump-at", "--log", "--seed", "--assets", "--summary", "--profile"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
+
+// A headless run needs no window, sound or network: those libraries (and the eighty they bring)
+// are opened only when a window, a sound device or a request is asked for.
+TEST(FurrowCli, HeadlessRunLoadsNoWindowSoundOrNetworkLibrary) {
+  // The dynamic linker's own account of every file it opens (on stderr).
+  ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
+  const Result r = runFurrow("--headless --scene yard --frames 2", "lazy-libraries");
+  unsetenv("LD_DEBUG");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_NE(r.err.find("libBulletDynamics"), std::string::npos) << "no loader account";
+  for (const char* library : {"libSDL2", "libopenal", "libcurl", "libsndfile", "libX11",
+                              "libwayland", "libpulse", "libssl", "libasound"})
+    EXPECT_EQ(r.err.find(library), std::string::npos) << library << " was loaded";
+}
