@@ -7,7 +7,6 @@
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 #include "platform/math/Math.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/Node.h"
@@ -46,9 +45,6 @@ void RunningGear::start(Node& owner, const char* typeName) {
 void RunningGear::placeWheels(Node& owner) {
   const float k = owner.localScale().y;
   const float t = owner.scene().time().deltaTime();
-  PhysicsWorld& physics = owner.scene().system<PhysicsWorld>();
-  RaycastFilter filter;
-  filter.ignore = ownBody ? ownBody : rbT;
   const size_t n = std::min(wheelCollider.size(), rotationValues.size());
   for (size_t i = 0; i < n; ++i) {
     WheelCollider* wheel = wheelCollider[i];
@@ -56,14 +52,10 @@ void RunningGear::placeWheels(Node& owner) {
     const Node& c = wheel->node();
     Node* w = i < wheelTransform.size() ? wheelTransform[i] : nullptr;
     if (w) {
-      const Vec3 centre = c.transformPoint(wheel->center);
-      const Vec3 up = c.up();
-      RaycastHit hit;
-      const float reach = (wheel->suspensionDistance + wheel->radius) * k;
-      const Vec3 at = physics.raycast(centre, -up, reach, hit, filter)
-                          ? hit.point + up * (wheel->radius * k)
-                          : centre - up * (wheel->suspensionDistance * k);
-      w->setPosition(at);
+      // The suspension travel the physics step found with its own ray (fully out in the air),
+      // scaled with the machine like the rest of it: no second ray per wheel and frame.
+      const float travel = wheel->suspensionTravel();
+      w->setPosition(c.transformPoint(wheel->center) - c.up() * (travel * k));
       // The spin shown is the one accumulated up to the previous frame.
       w->setRotation(c.rotation() * fromEuler(rotationValues[i], 0, kWheelRoll));
     }

@@ -59,8 +59,7 @@ struct RunningGear {
   // Physics step: the rolling torque on grounded wheels, and the brake.
   void physicsStep(const Input& input);
 
-  // The body found on the owner's node at start; the wheel rays look past it (and past what is
-  // hitched to it), so a wheel rests on the ground and never on its own trailer or the tractor.
+  // The body found on the owner's node at start, which gets the centre of mass.
   RigidBody* ownBody = nullptr;
 };
 

@@ -142,12 +142,13 @@ void Tractor_01::aimFrontRams() {
   aimCylinderPair(LoaderpisA_1, LoaderpisB_1);
 }
 
-// Limits authored the wrong way round work exchanged from the frame after.
+// Limits authored the wrong way round work exchanged from the frame after. A hidden arm or plate
+// is written again in the late step of the frame it is shown.
 void Tractor_01::writeLoader() {
   if (minArmAngle > maxArmAngle) std::swap(minArmAngle, maxArmAngle);
   if (minPlateAngle > maxPlateAngle) std::swap(minPlateAngle, maxPlateAngle);
-  if (arm) arm->setLocalEulerAngles(armRot);
-  if (plate) plate->setLocalEulerAngles(plateRot);
+  if (arm && arm->activeInHierarchy()) arm->setLocalEulerAngles(armRot);
+  if (plate && plate->activeInHierarchy()) plate->setLocalEulerAngles(plateRot);
 }
 
 }  // namespace furrow

@@ -39,8 +39,7 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
 
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
   const Node& n = node();
-  const float travel = state_.grounded ? state_.extension : suspensionDistance;
-  position = n.transformPoint(center) - n.up() * travel;
+  position = n.transformPoint(center) - n.up() * suspensionTravel();
   rotation =
       n.rotation() * angleAxis(steerAngle, kUp) * angleAxis(state_.spinAngle * kRadToDeg, kRight);
 }

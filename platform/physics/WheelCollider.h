@@ -88,6 +88,8 @@ class WheelCollider : public Component {
   // Revolutions per minute; positive rolls forward.
   float rpm() const;
   bool isGrounded() const { return state_.grounded; }
+  // m of suspension travel below `center` as of the last step: fully out while in the air.
+  float suspensionTravel() const { return state_.grounded ? state_.extension : suspensionDistance; }
   // The last step's contact; false (and `hit` untouched) while in the air.
   bool getGroundHit(WheelHit& hit) const;
   // Where the wheel's centre is and how it is turned (steer and spin), in world space.

@@ -58,42 +58,42 @@ class WheelPlacement : public ImplementsTest {
   GearRig rig{scene()};
 };
 
-TEST_F(WheelPlacement, WheelsRestOnTheGroundOrHangAndScaleWithTheTrailer) {
+// The wheel hangs below its collider by the suspension travel the last physics step found
+// (here set by hand), fully out in the air, scaled with the trailer.
+TEST_F(WheelPlacement, WheelsHangByTheLastStepsTravelAndScaleWithTheTrailer) {
   struct Case {
     float k;          // the trailer's y scale
-    float localY;     // the collider's height in the trailer's frame
-    float expectedY;  // where the wheel's centre ends up
+    bool grounded;    // whether the last step found ground
+    float expectedY;  // where the wheel's centre ends up below the collider at y = 2 k
   } cases[] = {
-      {1, 0.35f, kRadius},            // within reach: one radius above the ground
-      {1, 1.2f, 1.2f - kTravel},      // out of reach: full droop
-      {2, 0.6f, 2 * kRadius},         // 1.2 up, but the doubled ray reaches the ground
-      {2, 0.9f, 1.8f - 2 * kTravel},  // 1.8 up is beyond even the doubled reach of 1.6
+      {1, true, 2 - 0.1f},      // on the ground: the travel the step found
+      {1, false, 2 - kTravel},  // in the air: full droop
+      {2, true, 4 - 2 * 0.1f},  // both doubled with the trailer
+      {2, false, 4 - 2 * kTravel},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "k " << c.k << ", collider at " << c.localY);
+    SCOPED_TRACE(testing::Message() << "k " << c.k << (c.grounded ? ", grounded" : ", in the air"));
     engine.resetScene();
     GearRig r(scene());
     r.trailer.setLocalScale(Vec3(1, c.k, 1));
-    r.addWheel(Vec3(1, c.localY, 0));
+    WheelState& st = r.addWheel(Vec3(1, 2, 0)).solverState();
+    st.grounded = c.grounded;
+    st.extension = 0.1f;
     run();
     expectNear(r.wheelNode(0).position(), Vec3(1, c.expectedY, 0));
   }
 }
 
-// On a tilted trailer both rules work along the collider's own up, not the world's.
-TEST_F(WheelPlacement, ATiltedWheelRestsAndHangsAlongItsOwnUp) {
+// On a tilted trailer the wheel moves along the collider's own up, not the world's.
+TEST_F(WheelPlacement, ATiltedWheelHangsAlongItsOwnUp) {
   rig.trailer.setLocalEulerAngles(Vec3(0, 0, 30));
-  rig.addWheel(Vec3(0, 0.5f, 0));  // low enough for the slanted ray to reach the ground
-  rig.addWheel(Vec3(0, 3, 0));     // far above it
-  rig.addWheel(Vec3(0, 0.5f, 0)).suspensionDistance = 2;  // a long travel: same contact
+  rig.addWheel(Vec3(0, 0.5f, 0)).solverState().grounded = true;
+  rig.gear.gear.wheelCollider[0]->solverState().extension = 0.2f;
+  rig.addWheel(Vec3(0, 3, 0));  // in the air
   run();
   const Vec3 up = rig.colliderNode(0).up();
-  const Vec3 low = rig.colliderNode(0).position();
-  const Vec3 ground = low - up * (low.y / up.y);  // where the ray meets y = 0
-  expectNear(rig.wheelNode(0).position(), ground + up * kRadius);
-  expectNear(rig.wheelNode(2).position(), ground + up * kRadius);
-  const Vec3 high = rig.colliderNode(1).position();
-  expectNear(rig.wheelNode(1).position(), high - up * kTravel);
+  expectNear(rig.wheelNode(0).position(), rig.colliderNode(0).position() - up * 0.2f);
+  expectNear(rig.wheelNode(1).position(), rig.colliderNode(1).position() - up * kTravel);
 }
 
 TEST_F(WheelPlacement, SpinShowsFromTheSecondFrameAndFollowsTheRotationSpeed) {
@@ -172,6 +172,10 @@ TEST_F(TrailerPhysics, GroundedWheelsGetTheRollingTorqueAndWheelsInTheAirNone) {
   }
   EXPECT_FALSE(air->isGrounded());
   EXPECT_EQ(air->motorTorque, 0);
+  // Standing, the wheels shown rest one radius above the ground and the one in the air hangs.
+  for (size_t i = 0; i < grounded.size(); ++i)
+    EXPECT_NEAR(rig.wheelNode(i).position().y, kRadius, 1e-3f) << "wheel " << i;
+  expectNear(rig.wheelNode(4).position(), rig.colliderNode(4).position() - Vec3(0, kTravel, 0));
   holdFor({Key::LeftShift}, 2);  // braking changes nothing for the wheels
   for (WheelCollider* w : grounded) EXPECT_FLOAT_EQ(w->motorTorque, 0.2f);
 }

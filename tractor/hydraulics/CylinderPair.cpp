@@ -6,8 +6,8 @@ namespace furrow {
 
 void aimCylinderPair(Node* a, Node* b) {
   if (!a || !b) return;
-  a->lookAt(b->position(), a->up());
-  b->lookAt(a->position(), b->up());
+  if (a->activeInHierarchy()) a->lookAt(b->position(), a->up());
+  if (b->activeInHierarchy()) b->lookAt(a->position(), b->up());
 }
 
 }  // namespace furrow

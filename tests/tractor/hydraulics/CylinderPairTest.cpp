@@ -58,4 +58,16 @@ TEST_F(CylinderPairTest, PairWithAMissingHalfIsSkipped) {
   aimCylinderPair(nullptr, nullptr);
 }
 
+// A hidden half is left as it is; the shown one still faces it, and once shown it turns too.
+TEST_F(CylinderPairTest, AHiddenHalfIsNotTurnedUntilShown) {
+  const Quat hidden = LipisB->localRotation();
+  LipisB->setActive(false);
+  frame();
+  EXPECT_TRUE(sameRotation(LipisB->localRotation(), hidden));
+  EXPECT_TRUE(near(LipisA->forward(), Vec3(0, 0, 1)));
+  LipisB->setActive(true);
+  frame();
+  EXPECT_TRUE(near(LipisB->forward(), Vec3(0, 0, -1)));
+}
+
 }  // namespace
