@@ -42,6 +42,41 @@ btRigidBody* dynamicBody(const PhysObject* o) {
 
 }  // namespace
 
+// The same velocity change as btRigidBody::applyImpulse, and the same speed as
+// getVelocityInLocalPoint dotted with the axis, taken apart once.
+VehicleSolver::BodyAxis VehicleSolver::bodyAxis(const btRigidBody* b, const btVector3& rel,
+                                                const btVector3& axis) {
+  BodyAxis a;
+  if (!b) return a;
+  const btVector3 linear = axis * b->getLinearFactor();
+  a.angular = rel.cross(axis);
+  a.dLinear = linear * b->getInvMass();
+  a.dAngular = (b->getInvInertiaTensorWorld() * rel.cross(linear)) * b->getAngularFactor();
+  return a;
+}
+
+VehicleSolver::ContactAxis VehicleSolver::contactAxis(const btRigidBody* a, const btVector3& relA,
+                                                      const btRigidBody* b, const btVector3& relB,
+                                                      const btVector3& axis) {
+  return {axis, bodyAxis(a, relA, axis), bodyAxis(b, relB, axis)};
+}
+
+// Speed of body a's point along the axis, less body b's.
+float VehicleSolver::speed(const btRigidBody* a, const btRigidBody* b, const ContactAxis& c) {
+  float v = c.axis.dot(a->getLinearVelocity()) + c.onA.angular.dot(a->getAngularVelocity());
+  if (b) v -= c.axis.dot(b->getLinearVelocity()) + c.onB.angular.dot(b->getAngularVelocity());
+  return v;
+}
+
+// An impulse along the axis on body a, and the opposite one on b.
+void VehicleSolver::push(btRigidBody* a, btRigidBody* b, const ContactAxis& c, float impulse) {
+  a->setLinearVelocity(a->getLinearVelocity() + c.onA.dLinear * impulse);
+  a->setAngularVelocity(a->getAngularVelocity() + c.onA.dAngular * impulse);
+  if (!b) return;
+  b->setLinearVelocity(b->getLinearVelocity() - c.onB.dLinear * impulse);
+  b->setAngularVelocity(b->getAngularVelocity() - c.onB.dAngular * impulse);
+}
+
 void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   profile_ = world.profile;
   ProfileScope phase(profile_, profile_ ? profile_->slot("physics: wheel solve") : 0);
@@ -148,6 +183,9 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   r.kForward =
       denominator(body, r.relBody, r.forward) + denominator(r.ground, r.relGround, r.forward);
   r.kSide = denominator(body, r.relBody, r.side) + denominator(r.ground, r.relGround, r.side);
+  r.alongNormal = contactAxis(body, r.relBody, r.ground, r.relGround, r.normal);
+  r.alongForward = contactAxis(body, r.relBody, r.ground, r.relGround, r.forward);
+  r.alongSide = contactAxis(body, r.relBody, r.ground, r.relGround, r.side);
 
   // Soft spring-damper: unconditionally stable at any stiffness and step.
   const float cosAlpha = std::max(0.1f, up.dot(r.normal));
@@ -195,29 +233,24 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
 
 void VehicleSolver::solveWheel(WheelRows& r, float dt) {
   WheelState& st = r.wheel->solverState();
-  auto push = [&](const btVector3& axis, float impulse) {
-    r.body->applyImpulse(axis * impulse, r.relBody);
-    if (r.ground) r.ground->applyImpulse(-axis * impulse, r.relGround);
-  };
-  auto velocity = [&] { return velocityAt(r.body, r.relBody) - velocityAt(r.ground, r.relGround); };
 
   // Suspension.
-  float vn = velocity().dot(r.normal);
+  float vn = speed(r.body, r.ground, r.alongNormal);
   float dl = (-vn - r.springBias - r.gamma * r.lambdaNormal) / (r.kNormal + r.gamma);
   float old = r.lambdaNormal;
   r.lambdaNormal = std::max(0.0f, old + dl);
-  push(r.normal, r.lambdaNormal - old);
+  push(r.body, r.ground, r.alongNormal, r.lambdaNormal - old);
   // Bump stop: a bottomed wheel pushes out of the ground, never pulls.
   if (r.bottomed && r.kNormal > 0) {
-    vn = velocity().dot(r.normal);
+    vn = speed(r.body, r.ground, r.alongNormal);
     old = r.lambdaStop;
     r.lambdaStop = std::max(0.0f, old + (r.stopBias - vn) / r.kNormal);
-    push(r.normal, r.lambdaStop - old);
+    push(r.body, r.ground, r.alongNormal, r.lambdaStop - old);
   }
   const float load = r.lambdaNormal + r.lambdaStop;
 
   // Tread: a rolling wheel couples ground and spin; a locked or held one grips by its brake.
-  const float vf = velocity().dot(r.forward);
+  const float vf = speed(r.body, r.ground, r.alongForward);
   old = r.lambdaForward;
   if (r.tread == Tread::Rolling) {
     float k = r.kForward + r.radius * r.radius * r.invSpinInertia;
@@ -229,15 +262,15 @@ void VehicleSolver::solveWheel(WheelRows& r, float dt) {
     float limit = std::min(r.muForward * load, hold);
     r.lambdaForward = std::clamp(old - vf / r.kForward, -limit, limit);
   }
-  push(r.forward, r.lambdaForward - old);
+  push(r.body, r.ground, r.alongForward, r.lambdaForward - old);
 
   // Side grip.
   if (r.kSide > 0) {
-    const float vs = velocity().dot(r.side);
+    const float vs = speed(r.body, r.ground, r.alongSide);
     const float limit = r.muSide * load;
     old = r.lambdaSide;
     r.lambdaSide = std::clamp(old - vs / r.kSide, -limit, limit);
-    push(r.side, r.lambdaSide - old);
+    push(r.body, r.ground, r.alongSide, r.lambdaSide - old);
   }
   (void)dt;
 }
@@ -262,6 +295,7 @@ void VehicleSolver::preparePin(HitchJoint& j, PinRows& r) {
     btVector3 e(0, 0, 0);
     e[i] = 1;
     r.k[i] = denominator(r.a, r.relA, e) + denominator(r.b, r.relB, e);
+    r.along[i] = contactAxis(r.b, r.relB, r.a, r.relA, e);
   }
   r.b->applyImpulse(j.impulse, r.relB);
   r.a->applyImpulse(-j.impulse, r.relA);
@@ -270,13 +304,10 @@ void VehicleSolver::preparePin(HitchJoint& j, PinRows& r) {
 void VehicleSolver::solvePin(PinRows& r, float dt) {
   for (int i = 0; i < 3; ++i) {
     if (r.k[i] <= 0) continue;
-    btVector3 e(0, 0, 0);
-    e[i] = 1;
-    const float vrel = (velocityAt(r.b, r.relB) - velocityAt(r.a, r.relA))[i];
+    const float vrel = speed(r.b, r.a, r.along[i]);
     const float d = -(vrel + kPinBeta * r.error[i] / dt) / r.k[i];
-    r.b->applyImpulse(e * d, r.relB);
-    r.a->applyImpulse(-e * d, r.relA);
-    r.joint->impulse += e * d;
+    push(r.b, r.a, r.along[i], d);
+    r.joint->impulse += r.along[i].axis * d;
   }
 }
 
