@@ -40,12 +40,9 @@ btRigidBody* dynamicBody(const PhysObject* o) {
   return o && o->kind == PhysObject::Dynamic ? o->rigid() : nullptr;
 }
 
-}  // namespace
-
 // The same velocity change as btRigidBody::applyImpulse, and the same speed as
 // getVelocityInLocalPoint dotted with the axis, taken apart once.
-VehicleSolver::BodyAxis VehicleSolver::bodyAxis(const btRigidBody* b, const btVector3& rel,
-                                                const btVector3& axis) {
+BodyAxis bodyAxis(const btRigidBody* b, const btVector3& rel, const btVector3& axis) {
   BodyAxis a;
   if (!b) return a;
   const btVector3 linear = axis * b->getLinearFactor();
@@ -55,27 +52,28 @@ VehicleSolver::BodyAxis VehicleSolver::bodyAxis(const btRigidBody* b, const btVe
   return a;
 }
 
-VehicleSolver::ContactAxis VehicleSolver::contactAxis(const btRigidBody* a, const btVector3& relA,
-                                                      const btRigidBody* b, const btVector3& relB,
-                                                      const btVector3& axis) {
+ContactAxis contactAxis(const btRigidBody* a, const btVector3& relA, const btRigidBody* b,
+                        const btVector3& relB, const btVector3& axis) {
   return {axis, bodyAxis(a, relA, axis), bodyAxis(b, relB, axis)};
 }
 
 // Speed of body a's point along the axis, less body b's.
-float VehicleSolver::speed(const btRigidBody* a, const btRigidBody* b, const ContactAxis& c) {
+inline float speed(const btRigidBody* a, const btRigidBody* b, const ContactAxis& c) {
   float v = c.axis.dot(a->getLinearVelocity()) + c.onA.angular.dot(a->getAngularVelocity());
   if (b) v -= c.axis.dot(b->getLinearVelocity()) + c.onB.angular.dot(b->getAngularVelocity());
   return v;
 }
 
 // An impulse along the axis on body a, and the opposite one on b.
-void VehicleSolver::push(btRigidBody* a, btRigidBody* b, const ContactAxis& c, float impulse) {
+inline void push(btRigidBody* a, btRigidBody* b, const ContactAxis& c, float impulse) {
   a->setLinearVelocity(a->getLinearVelocity() + c.onA.dLinear * impulse);
   a->setAngularVelocity(a->getAngularVelocity() + c.onA.dAngular * impulse);
   if (!b) return;
   b->setLinearVelocity(b->getLinearVelocity() - c.onB.dLinear * impulse);
   b->setAngularVelocity(b->getAngularVelocity() - c.onB.dAngular * impulse);
 }
+
+}  // namespace
 
 void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   profile_ = world.profile;

@@ -22,6 +22,21 @@ struct PhysObject;
 class FrameProfile;
 struct HitchJoint;
 
+// How a unit impulse along one axis at one point of a body changes its velocities, and what to
+// dot its angular velocity with to read its speed there along the axis. Made once per step (a
+// body's inertia does not change within one), so that an iteration is a few dot products.
+struct BodyAxis {
+  btVector3 angular{0, 0, 0};   // point (from the centre of mass) x axis
+  btVector3 dLinear{0, 0, 0};   // m/s of linear velocity per N·s
+  btVector3 dAngular{0, 0, 0};  // rad/s of angular velocity per N·s
+};
+
+// One axis of a contact between a body and what it pushes against (a dynamic body or null).
+struct ContactAxis {
+  btVector3 axis{0, 0, 0};  // unit, world
+  BodyAxis onA, onB;        // on the pushing body and on the other (zero when there is none)
+};
+
 class VehicleSolver {
  public:
   void preTick(PhysicsWorld::Impl& world, float dt);
@@ -30,19 +45,6 @@ class VehicleSolver {
 
  private:
   enum class Tread { Rolling, Locked, Held };
-  // How a unit impulse along one axis at one point of a body changes its velocities, and what to
-  // dot its angular velocity with to read its speed there along the axis. Made once per step (a
-  // body's inertia does not change within one), so that an iteration is a few dot products.
-  struct BodyAxis {
-    btVector3 angular{0, 0, 0};   // point (from the centre of mass) x axis
-    btVector3 dLinear{0, 0, 0};   // m/s of linear velocity per N·s
-    btVector3 dAngular{0, 0, 0};  // rad/s of angular velocity per N·s
-  };
-  // One axis of a contact between a body and what it pushes against (a dynamic body or null).
-  struct ContactAxis {
-    btVector3 axis{0, 0, 0};  // unit, world
-    BodyAxis onA, onB;        // on the pushing body and on the other (zero when there is none)
-  };
   struct WheelRows {
     WheelCollider* wheel;
     btRigidBody* body;
@@ -64,12 +66,6 @@ class VehicleSolver {
     ContactAxis along[3];  // world x, y and z, towed body against towing body
     float k[3];
   };
-
-  static BodyAxis bodyAxis(const btRigidBody* b, const btVector3& rel, const btVector3& axis);
-  static ContactAxis contactAxis(const btRigidBody* a, const btVector3& relA, const btRigidBody* b,
-                                 const btVector3& relB, const btVector3& axis);
-  static float speed(const btRigidBody* a, const btRigidBody* b, const ContactAxis& c);
-  static void push(btRigidBody* a, btRigidBody* b, const ContactAxis& c, float impulse);
 
   void integrateBodies(PhysicsWorld::Impl& world, float dt);
   bool prepareWheel(PhysicsWorld::Impl& world, WheelCollider& wheel, float dt, WheelRows& rows);

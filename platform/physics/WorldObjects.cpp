@@ -411,6 +411,8 @@ void PhysicsWorld::Impl::refreshWheelOwners() {
 void PhysicsWorld::Impl::syncHitches() {
   for (size_t i = 0; i < hitches.size(); ++i) {
     Hitch* h = hitches[i];
+    // The hitches of machines not shown (most of a tractor's): nothing to find or drop.
+    if (!hitchJoint[i] && !(h->connected && h->isActiveAndEnabled())) continue;
     RigidBody* own = nearestBody(h->node());
     PhysObject* trailer = own ? own->object_ : nullptr;
     PhysObject* tractor = h->connectedBody ? h->connectedBody->object_ : nullptr;
