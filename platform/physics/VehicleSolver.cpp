@@ -81,15 +81,12 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   integrateBodies(world, dt);
   wheels_.clear();
   pins_.clear();
+  // Rows are made in place: they are a few hundred bytes each.
   for (WheelCollider* w : world.wheels) {
-    WheelRows rows;
-    if (prepareWheel(world, *w, dt, rows)) wheels_.push_back(rows);
+    wheels_.emplace_back();
+    if (!prepareWheel(world, *w, dt, wheels_.back())) wheels_.pop_back();
   }
-  for (auto& j : world.joints) {
-    PinRows rows;
-    preparePin(*j, rows);
-    pins_.push_back(rows);
-  }
+  for (auto& j : world.joints) preparePin(*j, pins_.emplace_back());
   dt_ = dt;
   for (int i = 0; i < kIterations; ++i) {
     for (WheelRows& r : wheels_) solveWheel(r, dt);
@@ -162,8 +159,7 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   st.extension = s;
   const float compression = travel * (1 - w.targetPosition) - s;
 
-  r = WheelRows{};
-  r.wheel = &w;
+  r.wheel = &w;  // the rest of `r` arrives value-initialized (preTick)
   r.body = body;
   r.ground = dynamicBody(hit.object);
   r.radius = radius;
