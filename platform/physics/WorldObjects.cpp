@@ -60,8 +60,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 
 btDefaultCollisionConstructionInfo collisionPools() {
   btDefaultCollisionConstructionInfo pools;
-  pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
-  pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 512;  // 64 towing rigs use under 256
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
   return pools;
 }
 

@@ -2,18 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 namespace furrow::loader {
 
+// A regular file in one read of its size: copying through a string stream was a twentieth of a
+// start. Anything else (a pipe, a folder) goes through the stream as before.
 std::optional<std::string> readTextFile(const std::string& path) {
+  std::error_code error;
+  const bool regular = std::filesystem::is_regular_file(path, error);
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  if (!regular) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::string text(error ? 0 : static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));  // a file cut short meanwhile keeps what was read
+  return text;
 }
 
 namespace {
