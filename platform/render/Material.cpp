@@ -40,7 +40,6 @@ bool readMaterialsFile(const std::string& path, Json& out, std::string& error) {
 // The materials file, parsed once per Assets: a scene names dozens of materials, and reading the
 // file again for each was a tenth of a headless start.
 struct MaterialsFile {
-  static constexpr const char* kAssetKind = "materials file";
   static std::unique_ptr<MaterialsFile> loadAsset(Assets& assets, const std::string&,
                                                   std::string& error) {
     auto file = std::make_unique<MaterialsFile>();
