@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kKmhPerMetrePerSecond = 3.6f;
 constexpr float kDegToRad = 3.14159265f / 180;
 constexpr float kRestingAside = 18;  // degrees the first number stands back from its tick
+constexpr float kNumberInset = 20;   // canvas units from a numbered tick's inner end to its number
 
 Vec2 along(float angleDeg, float distance) {
   return {-std::sin(angleDeg * kDegToRad) * distance, std::cos(angleDeg * kDegToRad) * distance};
@@ -50,12 +52,12 @@ void DialScale::start() {
     Node& label = scene().createNode("Label " + name, &node());
     Text& text = label.addComponent<Text>();
     text.text = name;
-    text.fontSize = 15;
+    text.fontSize = kMinTextSize;
     text.color = color;
-    text.size = {40, 18};
+    text.size = {56, kMinTextSize + 4};
     // The needle rests over the first number: that one stands a little before its tick.
     const float aside = i == 0 ? (lowAngle > highAngle ? kRestingAside : -kRestingAside) : 0;
-    text.anchoredPosition = along(angle + aside, radius - length - 13);
+    text.anchoredPosition = along(angle + aside, radius - length - kNumberInset);
   }
 }
 
