@@ -36,6 +36,11 @@ void HydraulicButtons::start() {
   scene().allNodes(nodes);
   for (Node* n : nodes)
     if (auto* t = n->getComponent<Tractor_01>()) tractors_.push_back(t);
+  // The slots carry the tipping trailers' TIP UP, TIP DOWN and TAILGATE, so the trailers' own
+  // small panels would only stand twice on a full screen.
+  for (const Tractor_01* t : tractors_)
+    for (Node* trailer : {t->Trailer_2, t->Trailer_3})
+      if (Node* own = trailer ? trailer->findChild("Controls") : nullptr) own->setActive(false);
 }
 
 Tractor_01* HydraulicButtons::driven() const {

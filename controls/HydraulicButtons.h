@@ -4,7 +4,8 @@
 // the slots left over hide; a many-jointed machine gets the joint selector (previous / next
 // joint, its name, and "+" / "-" to move it). Each slot's TouchKey holds its button's keys, so
 // a button held moves the machine and letting go stops it. Fitting or removing a machine,
-// switching the control mode or handing over to the other tractor swaps the set.
+// switching the control mode or handing over to the other tractor swaps the set. The tipping
+// trailers' own panels hide where these stand, as the slots carry their buttons.
 
 #include <cstdint>
 #include <vector>

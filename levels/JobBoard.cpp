@@ -33,13 +33,14 @@ void JobBoard::frameStep() {
 
 void JobBoard::show() {
   finishedCount = 0;
-  std::string list = "Jobs";
+  std::string rows;
   for (size_t i = 0; i < jobs.size(); ++i) {
     if (recorded[i]) ++finishedCount;
-    list += std::string("\n") + (recorded[i] ? "[x] " : "[ ] ") + jobs[i].title;
+    rows += std::string("\n") + (recorded[i] ? "[x] " : "[ ] ") + jobs[i].title;
   }
-  if (!jobs.empty() && finishedCount == static_cast<int>(jobs.size())) list += "\nAll jobs done!";
-  if (text) text->text = list;
+  // The heading says when all are done, so the board keeps one line a job beside it.
+  const bool allDone = !jobs.empty() && finishedCount == static_cast<int>(jobs.size());
+  if (text) text->text = (allDone ? "Jobs: all done!" : "Jobs") + rows;
 }
 
 }  // namespace furrow

@@ -37,7 +37,7 @@ void TrailerBay::frameStep() {
   else if (inPlace)
     std::snprintf(line, sizeof line, "Bay: hold still...");
   else
-    std::snprintf(line, sizeof line, "Bay: %.1f m off, %.0f deg off", distance, angle);
+    std::snprintf(line, sizeof line, "Bay: %.1f m, %.0f deg", distance, angle);
   status->text = line;
 }
 

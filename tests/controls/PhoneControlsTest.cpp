@@ -21,9 +21,11 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerGestures.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiLayout.h"
 #include "tractor/Tractor_01.h"
@@ -172,77 +174,76 @@ TEST_F(PhoneControlsTest, RecoverPutsARolledTractorBackOnItsWheelsAndCostsTimeIn
   EXPECT_GT(body.up().y, 0.95f) << "it stays on its wheels";
 }
 
-// The screens checked for overlaps: level1, and two career levels whose HUD adds the goal, hint,
-// counter, notice and map, and whose machines fill the joint selector (the crane) or every
-// hydraulics slot (the loader's forks).
+// The screens checked for overlaps: every scene with the touch controls. Three name the
+// readouts to look for beside the common ones: level1, and two career levels whose HUD adds the
+// goal, hint, counter, notice and map, and whose machines fill the joint selector (the crane) or
+// every hydraulics slot (the loader's forks).
 struct LevelScreen {
   std::string scene;                  // scene to open
-  std::vector<std::string> buttons;   // the level's own buttons beside the common ones
   std::vector<std::string> readouts;  // the level's own readouts beside the common ones
 };
 
-const std::string kJoints = "Touch Controls/Controls/Hydraulics/Joints/";
-const std::vector<LevelScreen> kLevelScreens = {
-    {"level1", {}, {"Hints/Mission Hint"}},
-    {"career11",
-     {kJoints + "Prev", kJoints + "Next", kJoints + "Plus", kJoints + "Minus"},
-     {kJoints + "Name", "HUD/Canvas/Goal Back", "HUD/Canvas/Hint", "HUD/Canvas/Counter Back",
-      "HUD/Canvas/Fine", "HUD/Canvas/Music", "HUD/Canvas/Map", "HUD/Canvas/Distance"}},
-    {"career12",
-     {},
-     {"HUD/Canvas/Goal Back", "HUD/Canvas/Hint", "HUD/Canvas/Counter Back", "HUD/Canvas/Fine",
-      "HUD/Canvas/Music", "HUD/Canvas/Map", "HUD/Canvas/Distance"}},
-};
+const std::vector<std::string> kCareerHud = {"HUD/Canvas/Goal Back",    "HUD/Canvas/Hint",
+                                             "HUD/Canvas/Counter Back", "HUD/Canvas/Fine",
+                                             "HUD/Canvas/Map",          "HUD/Canvas/Distance"};
+const std::vector<LevelScreen> kLevelScreens = {{"level1", {"Hints/Mission Hint"}},
+                                                {"career11", kCareerHud},
+                                                {"career12", kCareerHud},
+                                                {"level2", {}},
+                                                {"level3", {}},
+                                                {"career01", {}},
+                                                {"career02", {}},
+                                                {"career03", {}},
+                                                {"career04", {}},
+                                                {"career05", {}},
+                                                {"career06", {}},
+                                                {"career07", {}},
+                                                {"career09", {}},
+                                                {"career10", {}},
+                                                {"serbest", {}},
+                                                {"yard", {}},
+                                                {"two-tractors", {}}};
 
 class LevelScreenTest : public PhoneControlsTest,
                         public ::testing::WithParamInterface<LevelScreen> {};
 
-// The level's screen on phones and the desktop, either hand: no two controls or readouts overlap
-// (the reversing assist may cover the clock and the goal while it shows, never a button), every
-// one lies inside the safe area, and every button is at least 48 dp (96 canvas units) square.
+bool underAButton(const Node& n) {
+  for (const Node* up = &n; up; up = up->parent())
+    if (up->getComponent<Button>()) return true;
+  return false;
+}
+
+bool shown(const UiElement* e) {
+  return e && e->enabled() && e->node().activeInHierarchy() && e->canvas();
+}
+
+// The level's screen on phones and the desktop, either hand, at 100 and 150 % text, with every
+// hydraulics slot and the joint selector showing (the fullest set a machine brings): no button
+// overlaps another button, a readout or any text on the screen (the reversing assist may cover
+// the clock and the goal while it shows, never a button), every one lies inside the safe area,
+// and every button is at least 48 dp (96 canvas units) square.
 TEST_P(LevelScreenTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
   const LevelScreen& level = GetParam();
   open(level.scene, freshDataDir("layout-" + level.scene));
-  if (level.scene == "career11") {
-    // The joint selector shows once the crane is fitted; show it as the player would see it.
-    node("Touch Controls/Controls/Hydraulics/Joints")->setActive(true);
-  }
-  const std::string touch = "Touch Controls/Controls/", cockpit = "Tractor/Cockpit/";
-  std::vector<std::string> buttons = {touch + "Steer Buttons/Steer Left",
-                                      touch + "Steer Buttons/Steer Right",
-                                      touch + "Gas",
-                                      touch + "Brake",
-                                      touch + "Reverse",
-                                      touch + "Engine",
-                                      touch + "Boost",
-                                      touch + "View",
-                                      touch + "Recover",
-                                      cockpit + "Implements",
-                                      cockpit + "Rear Lift Button",
-                                      cockpit + "Front Lift Button",
-                                      "Dashboard/Panel 1",
-                                      "Dashboard/Panel 2",
-                                      "Dashboard/Panel 3",
-                                      "Canvas/Pause Button"};
-  for (int i = 1; i <= 8; ++i) buttons.push_back(touch + "Hydraulics/Slot " + std::to_string(i));
-  buttons.insert(buttons.end(), level.buttons.begin(), level.buttons.end());
-  std::vector<std::string> readouts = {cockpit + "Engine",
-                                       cockpit + "Boost",
-                                       cockpit + "Brake",
-                                       cockpit + "Rev Dial",
-                                       cockpit + "Mode/Nothing Fitted",
-                                       cockpit + "Mode/Lift Rear",
-                                       "Dashboard/Speedometer A",
-                                       "Dashboard/Speedometer B",
-                                       "Canvas/Timer"};
+  const std::string touch = "Touch Controls/Controls/";
+  for (int i = 1; i <= 8; ++i)
+    node(touch + "Hydraulics/Slot " + std::to_string(i))->setActive(true);
+  node(touch + "Hydraulics/Joints")->setActive(true);
+  std::vector<std::string> readouts = {"Canvas/Timer"};
+  for (const char* r :
+       {"Engine", "Boost", "Brake", "Rev Dial", "Mode/Nothing Fitted", "Mode/Lift Rear"})
+    readouts.push_back(std::string("Tractor/Cockpit/") + r);
+  readouts.push_back("Dashboard/Speedometer A");
+  readouts.push_back("Dashboard/Speedometer B");
+  if (level.readouts.empty())  // the free scenes have no clock, the two tractors their own names
+    std::erase_if(readouts, [&](const std::string& path) { return !node(path); });
   readouts.insert(readouts.end(), level.readouts.begin(), level.readouts.end());
-  const std::string assist = "Touch Controls/Assist";
-  for (const std::string& path : buttons) ASSERT_TRUE(node(path)) << path;
   for (const std::string& path : readouts) ASSERT_TRUE(node(path)) << path;
-  auto onScreen = [&](const std::string& path) {
-    const UiElement* image = node(path)->getComponent<UiElement>();
-    const CanvasFit fit = image->canvas()->fit();
-    const Rect r = image->rect();
+  const UiElement* assist = node("Touch Controls/Assist")->getComponent<UiElement>();
+
+  auto onScreen = [&](const UiElement& e) {
+    const CanvasFit fit = e.canvas()->fit();
+    const Rect r = e.rect();
     const Vec2 a = fit.toScreen(r.min), b = fit.toScreen(r.max());
     return Rect{glm::min(a, b), glm::abs(b - a)};
   };
@@ -250,39 +251,65 @@ TEST_P(LevelScreenTest, TheControlsOfALevelNeverOverlapOnAnyScreen) {
     return a.min.x < b.max().x - 0.5f && b.min.x < a.max().x - 0.5f && a.min.y < b.max().y - 0.5f &&
            b.min.y < a.max().y - 0.5f;
   };
-  for (const Vec2 screen : {Vec2(1280, 720), Vec2(800, 360), Vec2(2400, 1080)})
-    for (const bool leftHanded : {false, true}) {
-      SCOPED_TRACE(std::to_string(int(screen.x)) + (leftHanded ? " left-handed" : ""));
-      engine->service<RenderWorld>().safeArea = Rect{{0, 0}, screen};
-      settings().setLeftHanded(leftHanded);
-      frames(1);
-      std::vector<std::string> all = buttons;
-      all.insert(all.end(), readouts.begin(), readouts.end());
-      all.push_back(assist);
-      for (size_t i = 0; i < all.size(); ++i) {
-        const Rect r = onScreen(all[i]);
-        EXPECT_TRUE(r.min.x >= -0.5f && r.min.y >= -0.5f && r.max().x <= screen.x + 0.5f &&
-                    r.max().y <= screen.y + 0.5f)
-            << all[i] << " leaves the screen";
-        for (size_t j = i + 1; j < all.size(); ++j) {
-          // The eighth slot (a loader with forks) meets the goal,
-          // hint and counter lines on a 16:9 screen.
-          const bool lines = all[j] == "Hints/Mission Hint" || all[j] == "HUD/Canvas/Goal Back" ||
-                             all[j] == "HUD/Canvas/Hint" || all[j] == "HUD/Canvas/Counter Back";
-          const bool slot8 = all[i] == touch + "Hydraulics/Slot 8" && lines && screen.x == 1280;
-          const bool allowed = slot8 || (all[j] == assist && i >= buttons.size());
-          EXPECT_TRUE(allowed || !overlap(r, onScreen(all[j]))) << all[i] << " / " << all[j];
+  auto name = [](const UiElement* e) { return e->node().path(); };
+  // The last is a phone with a notch: its safe area leaves 60 pixels at either end.
+  const Rect screens[] = {Rect{{0, 0}, {1280, 720}}, Rect{{0, 0}, {800, 360}},
+                          Rect{{0, 0}, {2400, 1080}}, Rect{{60, 0}, {2280, 1080}}};
+  for (const Rect& safe : screens)
+    for (const bool leftHanded : {false, true})
+      for (const int text : {100, 150}) {
+        SCOPED_TRACE(std::to_string(int(safe.size.x)) + " x " + std::to_string(int(safe.size.y)) +
+                     (leftHanded ? " left-handed" : "") + " text " + std::to_string(text));
+        engine->service<RenderWorld>().safeArea = safe;
+        settings().setLeftHanded(leftHanded);
+        settings().setTextPercent(text);
+        frames(1);
+        // What shows now: the buttons (their faces), and every text that is no button's label.
+        std::vector<Button*> allButtons;
+        std::vector<Text*> texts;
+        for (Node* root : engine->scene().roots()) {
+          root->getComponentsInChildren(allButtons);
+          root->getComponentsInChildren(texts);
         }
+        std::vector<const UiElement*> buttons, others;
+        for (const Button* b : allButtons)
+          if (const auto* face = b->node().getComponent<UiElement>(); b->enabled() && shown(face))
+            buttons.push_back(face);
+        for (const Text* t : texts)
+          if (shown(t) && !t->text.empty() && !underAButton(t->node())) others.push_back(t);
+        for (const std::string& path : readouts)
+          if (const auto* e = node(path)->getComponent<UiElement>(); shown(e)) others.push_back(e);
+        ASSERT_GT(buttons.size(), 20u);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+          const Rect r = onScreen(*buttons[i]);
+          EXPECT_TRUE(r.min.x >= safe.min.x - 0.5f && r.min.y >= safe.min.y - 0.5f &&
+                      r.max().x <= safe.max().x + 0.5f && r.max().y <= safe.max().y + 0.5f)
+              << name(buttons[i]) << " leaves the safe area";
+          EXPECT_GE(std::min(buttons[i]->size.x, buttons[i]->size.y), 96)
+              << name(buttons[i]) << " is under 48 dp";
+          for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(overlap(r, onScreen(*buttons[j])))
+                << name(buttons[i]) << " / " << name(buttons[j]);
+          for (const UiElement* other : others)
+            EXPECT_FALSE(overlap(r, onScreen(*other))) << name(buttons[i]) << " / " << name(other);
+          EXPECT_FALSE(overlap(r, onScreen(*assist))) << name(buttons[i]) << " / the assist";
+        }
+        for (size_t i = 0; i < readouts.size(); ++i)
+          for (size_t j = i + 1; j < readouts.size(); ++j) {
+            const UiElement* a = node(readouts[i])->getComponent<UiElement>();
+            const UiElement* b = node(readouts[j])->getComponent<UiElement>();
+            EXPECT_FALSE(overlap(onScreen(*a), onScreen(*b)))
+                << readouts[i] << " / " << readouts[j];
+          }
       }
-      for (const std::string& path : buttons) {
-        const Vec2 size = node(path)->getComponent<UiElement>()->size;
-        EXPECT_GE(std::min(size.x, size.y), 96) << path << " is under 48 dp";
-      }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenTest, ::testing::ValuesIn(kLevelScreens),
-                         [](const auto& level) { return level.param.scene; });
+                         [](const auto& level) {
+                           std::string name = level.param.scene;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // The cab and top views keep out of buildings and the ground as the chase view does: under a
 // roof the top view comes below it, and a tractor on its roof keeps the cab view above ground.
