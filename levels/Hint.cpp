@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "levels/ControlNames.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -12,7 +11,7 @@ namespace furrow {
 
 void Hint::awake() {
   text_ = node().getComponent<Text>();
-  if (text_) written_ = shown_ = text_->text;
+  if (text_) named_.written = named_.shown = text_->text;
 }
 
 void Hint::onEnable() {
@@ -28,18 +27,7 @@ void Hint::frameStep() {
 }
 
 void Hint::name() {
-  if (!text_) return;
-  // A text written since (a lesson's next step) is the new one to name.
-  if (text_->text != shown_) {
-    written_ = text_->text;
-    namedOnce_ = false;
-  }
-  if (written_.find('{') == std::string::npos) return;
-  const InputDevice device = scene().input().deviceInUse();
-  if (namedOnce_ && device == named_) return;
-  text_->text = shown_ = nameControls(written_, device);
-  named_ = device;
-  namedOnce_ = true;
+  if (text_) named_.update(text_->text, scene().input().deviceInUse());
 }
 
 }  // namespace furrow

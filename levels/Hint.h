@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/input/Input.h"
+#include "levels/ControlNames.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 
@@ -21,8 +21,11 @@ class Hint : public Component {
 
   template <class V>
   void fields(V& v) {
-    v("written", written_, kState);
+    v("written", named_.written, kState);
   }
+
+  // The text as written, with its controls' tokens.
+  const std::string& written() const { return named_.written; }
 
   void awake() override;
   void onEnable() override;
@@ -31,11 +34,8 @@ class Hint : public Component {
  private:
   void name();
 
-  Text* text_ = nullptr;                       // the Text on the hint's node
-  std::string written_;                        // its text with the controls' tokens
-  std::string shown_;                          // what this hint last put on the Text
-  InputDevice named_ = InputDevice::Keyboard;  // the device the text names now
-  bool namedOnce_ = false;                     // the text was named at all
+  Text* text_ = nullptr;  // the Text on the hint's node
+  NamedText named_;       // its text as written and as named
 };
 
 }  // namespace furrow

@@ -3,21 +3,22 @@
 #include "levels/AxisMover.h"
 #include "levels/CareerProgress.h"
 #include "levels/Checkpoint.h"
-#include "levels/ForkCarry.h"
-#include "levels/PoseGate.h"
+#include "levels/ControlText.h"
 #include "levels/CountDown.h"
 #include "levels/DeliveryZone.h"
 #include "levels/DigSite.h"
+#include "levels/ForkCarry.h"
 #include "levels/GardenCounter.h"
 #include "levels/GoalGuide.h"
 #include "levels/Hint.h"
+#include "levels/HitchSound.h"
 #include "levels/JobBoard.h"
 #include "levels/KeySound.h"
-#include "levels/HitchSound.h"
 #include "levels/LevelHud.h"
 #include "levels/LevelSelectEntry.h"
 #include "levels/MusicVolume.h"
 #include "levels/PanelEvent.h"
+#include "levels/PoseGate.h"
 #include "levels/QualityButtons.h"
 #include "levels/RedLightRule.h"
 #include "levels/StarRow.h"
@@ -50,6 +51,7 @@ void registerLevelsComponents(ComponentRegistry& registry) {
   registry.add<AxisMover>();
   registry.add<StarRow>();
   registry.add<LevelHud>();
+  registry.add<ControlText>();
   registry.add<Hint>();
   registry.add<QualityButtons>();
   registry.add<DeliveryZone>();

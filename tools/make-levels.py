@@ -213,11 +213,11 @@ def level(name, scene_name, comment):
        "brake, camera), then through the finish gate.")
 def first_drive():
     steps = [
-        {"text": "Start the engine: press E (or the ENGINE button)", "waitFor": "engine"},
-        {"text": "Drive: hold W (or the up arrow) to roll forward", "waitFor": "moving", "value": 1.5},
-        {"text": "Steer: hold A or D (or turn the wheel) to go left or right", "waitFor": "steer"},
-        {"text": "Brake: let go of W and hold Left Shift until you stop", "waitFor": "stopped", "value": 0.5},
-        {"text": "Look around: move the mouse or turn the wheel to zoom", "waitFor": "look"},
+        {"text": "Start the engine: {engine}", "waitFor": "engine"},
+        {"text": "Drive: {gas} to roll forward", "waitFor": "moving", "value": 1.5},
+        {"text": "Steer: {steer} to go left or right", "waitFor": "steer"},
+        {"text": "Brake: let go of the gas and {brake} until you stop", "waitFor": "stopped", "value": 0.5},
+        {"text": "Look around: {look}", "waitFor": "look"},
     ]
     return [ground([mesh("Track", [0, 0.002, 40], [8, 0.02, 70], "gravel")]),
             tractor(), tools(), *hud(120, "Learn to drive, then go through the white finish gate", 45, 80, counter=False),
@@ -256,7 +256,7 @@ def garden():
        "three crates into the marked yard.")
 def shovel_work():
     steps = [
-        {"text": "Start the engine (E or ENGINE)", "waitFor": "engine"},
+        {"text": "Start the engine ({engine})", "waitFor": "engine"},
         {"text": "Open the implement panel (PANEL, left) and press SHOVEL", "waitFor": "active",
          "node": "Tractor/Body/Shovel"},
     ]
@@ -312,10 +312,10 @@ def lesson(steps, done, done_text):
        "into the marked yard with it.")
 def loader_work():
     steps = [
-        {"text": "Start the engine (E or ENGINE)", "waitFor": "engine"},
+        {"text": "Start the engine ({engine})", "waitFor": "engine"},
         {"text": "Open the implement panel (PANEL, left) and press LOADER", "waitFor": "active",
          "node": "Tractor/Body/Loader"},
-        {"text": "Drive slowly up to the bucket ahead and press F (PICK UP lights) to take it",
+        {"text": "Drive slowly up to the bucket ahead and {pickup} (PICK UP lights) to take it",
          "waitFor": "attached", "node": "Tools/Bucket Loader", "under": "Tractor/Body/Loader"},
     ]
     return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
@@ -340,8 +340,8 @@ def trailer_tractor(trailer="trailer_2"):
 def trailer_bay():
     return [ground([mesh("Apron", [0, 0.002, -8], [10, 0.02, 26], "gravel")]),
             trailer_tractor(), tools(),
-            *hud(50, "Back the trailer into the yellow bay behind you (hold S), then stop", 20, 35,
-                hint="Reverse slowly: hold S; the bay text tells how far off you are"),
+            *hud(50, "Back the trailer into the yellow bay behind you ({reverse}), then stop", 20, 35,
+                hint="Reverse slowly ({reverse}); the bay text tells how far off you are"),
             {"name": "Bay", "position": [0, 0, -16], "components": [
                 {"type": "TrailerBay", "trailer": "Tractor/Trailers/trailer_2", "tolerance": 1.0, "maxAngle": 10,
                  "holdTime": 1, "finish": "Finish", "status": "HUD/Canvas/Counter"}],
@@ -392,9 +392,9 @@ def hand_over():
          "counter": "HUD/Canvas/Counter"}])
     gate2 = gate("Field Gate", [6, 0, 60], active=False, components=[
         {"type": "Checkpoint", "next": "Finish", "number": 2, "total": 2, "counter": "HUD/Canvas/Counter"}])
-    steps = [{"text": "Tractor A: start the engine (E) and tow the trailer through the barn gate",
+    steps = [{"text": "Tractor A: start the engine ({engine}) and tow the trailer through the barn gate",
               "waitFor": "active", "node": "Field Gate"},
-             {"text": "Trailer delivered! Press Tab to hand over to tractor B, then drive it to the field gate",
+             {"text": "Trailer delivered! {switch} to hand over to tractor B, then drive it to the field gate",
               "waitFor": "active", "node": "Finish"}]
     lesson_node = {"name": "Lesson", "components": [{"type": "AudioSource", "clip": "pop"}, {
         "type": "TutorialSteps", "steps": steps, "hint": "HUD/Canvas/Hint", "ses": "Lesson",
@@ -421,7 +421,7 @@ def tip_at_silo():
                                             "position": [0, 1.73, z]} for i, z in enumerate((-5.1, -4.15, -3.2))]}
     steps = [{"text": "Start the engine and tow the bales up to the silo; stop with the trailer on the yellow zone",
               "waitFor": "stopped", "value": 0.3},
-             {"text": "Tip the load: hold T and K (or the trailer's TIP button) until the bales slide out",
+             {"text": "Tip the load: {tip} until the bales slide out",
               "waitFor": "active", "node": "Finish"}]
     return [ground([mesh("Track", [0, 0.002, 15], [8, 0.02, 50], "gravel")]),
             trailer_tractor(), tools(),
@@ -446,9 +446,9 @@ def tip_at_silo():
 def backhoe_dig():
     bucket = "Tractor/Body/Backhoe/Swivel/Boom/Stick/Bucket L"
     steps = [
-        {"text": "Start the engine (E or ENGINE)", "waitFor": "engine"},
+        {"text": "Start the engine ({engine})", "waitFor": "engine"},
         {"text": "Open the implement panel (PANEL) and press BACKHOE", "waitFor": "active", "node": "Tractor/Body/Backhoe"},
-        {"text": "Lower the boom: hold 4 and K; the stick: hold 5 and K; dig until the heap is full",
+        {"text": "Lower the boom ({boomdown}), then the stick ({stickdown}); dig until the heap is full",
          "waitFor": "active", "node": "Finish"},
     ]
     return [ground([mesh("Apron", [0, 0.002, -2], [10, 0.02, 16], "gravel")]), tractor(), tools(),
@@ -489,11 +489,11 @@ def crane_course():
     folded = [(crane + "Paw L", "x", -1.1, -0.9), (crane + "Paw R", "x", 0.9, 1.1),
               (crane + "Paw L/Leg L", "y", -0.05, 0.05), (crane + "Paw R/Leg R", "y", -0.05, 0.05)]
     steps = [
-        {"text": "Start the engine (E) and tow the crane to the yellow work stand ahead; stop on it",
+        {"text": "Start the engine ({engine}) and tow the crane to the yellow work stand ahead; stop on it",
          "waitFor": "stopped", "value": 0.3},
-        {"text": "Paws out: hold R and I, then Q and I; legs down: hold T and I, then Y and I",
+        {"text": "Paws out: {pawsout}; legs down: {legsdown}",
          "waitFor": "active", "node": "Narrow Gate"},
-        {"text": "Fold up before the narrow gate: paws in (R + K, Q + K), legs up (T + K, Y + K)",
+        {"text": "Fold up before the narrow gate: paws in ({pawsin}), legs up ({legsup})",
          "waitFor": "active", "node": "Finish"},
     ]
     t = tractor({"trailer_1CON": False, "Trailer_ABC": False}, {"Trailers/trailer_1": {"active": True}})
@@ -531,19 +531,19 @@ def pallet(name, pos):
        "and carry it to the marked place.")
 def forks_work():
     steps = [
-        {"text": "Start the engine (E or ENGINE)", "waitFor": "engine"},
+        {"text": "Start the engine ({engine})", "waitFor": "engine"},
         {"text": "Open the implement panel (PANEL, left) and press LOADER", "waitFor": "active",
          "node": "Tractor/Body/Loader"},
-        {"text": "Drive slowly up to the forks ahead and press F (PICK UP lights) to take them",
+        {"text": "Drive slowly up to the forks ahead and {pickup} (PICK UP lights) to take them",
          "waitFor": "attached", "node": "Tools/Forks for loader", "under": "Tractor/Body/Loader"},
-        {"text": "Slide the forks under the pallet, lift (ARM UP or Z + U), carry it, lower (Z + J)",
+        {"text": "Slide the forks under the pallet, lift ({armup}), carry it, lower ({armdown})",
          "waitFor": "active", "node": "Finish"},
     ]
     kit = tools((-6, 0, 7), (6, 0))
     return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
             tractor(), kit,
             *hud(90, "Take the forks, lift the pallet and set it down in the yellow yard", 30, 50),
-            lesson(steps, "", "Pallet delivered! Back away (hold S) through the white finish gate behind you"),
+            lesson(steps, "", "Pallet delivered! Back away ({reverse}) through the white finish gate behind you"),
             pallet("Pallet", (0, 17)),
             zone("Yard Zone", [0, 0, 32], (6, 5), 1, label="Pallet:"),
             finish([0, 0, 14])] + guide(["Tools/Forks for loader", "Pallet", "Yard Zone", "Finish"], (0, 0, 25), 40) + \

@@ -6,14 +6,19 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <vector>
 
 #include "levels/ControlNames.h"
+#include "levels/ControlText.h"
 #include "levels/CountDown.h"
+#include "levels/Hint.h"
 #include "levels/LevelHud.h"
 #include "levels/LevelSelectEntry.h"
+#include "levels/PoseGate.h"
 #include "levels/QualityButtons.h"
 #include "levels/StarRow.h"
+#include "levels/TutorialSteps.h"
 #include "levels/win.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/levels/LevelList.h"
@@ -260,6 +265,70 @@ TEST_F(LevelScreensTest, TheHintNamesTheControlsOfTheDeviceInUse) {
   EXPECT_EQ(hint(), "Brake (hold Left Shift)");
   EXPECT_EQ(nameControls("{brake} {unknown} {", InputDevice::Touch), "hold BRAKE {unknown} {")
       << "only the controls' names change";
+}
+
+// A career lesson's step reads as the device in use names it, on the goal line's canvas too.
+TEST_F(LevelScreensTest, ALessonStepNamesTheControlsOfTheDeviceInUse) {
+  open("career01");
+  frames(1);
+  auto hint = [&] { return the<Text>("HUD/Canvas/Hint").text; };
+  EXPECT_EQ(hint(), "Step 1/5: Start the engine: press E");
+  InputEvents touch;
+  touch.touchUsed = true;
+  engine->input().apply(touch);
+  frames(1);
+  EXPECT_EQ(hint(), "Step 1/5: Start the engine: tap ENGINE");
+}
+
+// Every text a shipped level gives as advice (its goal, hint and notice lines and its lesson's
+// steps) names controls only through the device-aware words: no raw key ("press E", "hold S",
+// "T and K", "(E)"), no unknown word in braces, and every text with one is on a node that names
+// it, so a phone player never reads a key and never reads "{engine}".
+TEST_F(LevelScreensTest, NoLevelTextNamesARawKey) {
+  const std::regex rawKey(
+      R"((press|hold|tap)\s+(the\s+)?([A-Z0-9]|Tab|Left Shift|Shift|Space|Escape)\b(?![a-z])|)"
+      R"(\b[A-Z0-9] (\+|and) [A-Z0-9]\b|\(([A-Z0-9]|Tab)( or [A-Z]+)?\))",
+      std::regex::icase);
+  const std::regex token(R"(\{([^{}]*)\})");
+  int lessons = 0;
+  for (const std::string& name : engine->sceneNames()) {
+    if (name.rfind("career", 0) != 0 && name.rfind("level", 0) != 0) continue;
+    open(name);
+    std::vector<std::pair<std::string, std::string>> advice;  // where, what
+    std::vector<Node*> nodes;
+    scene().allNodes(nodes);
+    for (Node* n : nodes) {
+      if (const auto* steps = n->getComponent<TutorialSteps>()) {
+        ++lessons;
+        for (const TutorialStep& s : steps->steps) advice.emplace_back(n->path(), s.text);
+        advice.emplace_back(n->path(), steps->doneText);
+        ASSERT_TRUE(steps->hint);
+        EXPECT_TRUE(steps->hint->node().getComponent<ControlText>() ||
+                    steps->hint->node().getComponent<Hint>())
+            << name << ": " << steps->hint->node().path() << " shows steps without naming them";
+      }
+      if (const auto* gate = n->getComponent<PoseGate>())
+        advice.emplace_back(n->path(), gate->wrongText);
+      if (const auto* text = n->getComponent<Text>()) {
+        const bool names = n->getComponent<ControlText>() || n->getComponent<Hint>();
+        const std::string written =
+            names ? (n->getComponent<ControlText>() ? n->getComponent<ControlText>()->written()
+                                                    : n->getComponent<Hint>()->written())
+                  : text->text;
+        if (names || n->name() == "Goal" || n->name() == "Hint")
+          advice.emplace_back(n->path(), written);
+        EXPECT_EQ(text->text.find('{'), std::string::npos)
+            << name << ": " << n->path() << " shows \"" << text->text << "\"";
+      }
+    }
+    for (const auto& [where, text] : advice) {
+      EXPECT_FALSE(std::regex_search(text, rawKey))
+          << name << ": " << where << " names a key: \"" << text << "\"";
+      for (std::sregex_iterator m(text.begin(), text.end(), token), end; m != end; ++m)
+        EXPECT_TRUE(isControlName((*m)[1].str())) << name << ": " << where << ": " << m->str();
+    }
+  }
+  EXPECT_GT(lessons, 5) << "the career's lessons were read";
 }
 
 TEST_F(LevelScreensTest, F1OpensTheHelpPagesInTurnAndHoldsTheClock) {
