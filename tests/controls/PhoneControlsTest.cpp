@@ -11,7 +11,9 @@
 #include "controls/PlayerSettings.h"
 #include "controls/Recover.h"
 #include "controls/ReversingAssist.h"
+#include "controls/SettingsPanel.h"
 #include "levels/CountDown.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -172,6 +174,50 @@ TEST_F(PhoneControlsTest, RecoverPutsARolledTractorBackOnItsWheelsAndCostsTimeIn
   EXPECT_NEAR(clock->timeLeft, before - 10 - 0.02f, 0.05f);
   frames(60);
   EXPECT_GT(body.up().y, 0.95f) << "it stays on its wheels";
+}
+
+// Each volume of the settings screen: its "-" and "+" move the matching mixer gain (the master,
+// or the sound channel of the engine, the effects or the music) and nothing else, and the new
+// level is in the save file for the next session.
+TEST_F(PhoneControlsTest, EachVolumeMovesItsOwnGainAndIsKept) {
+  struct Row {
+    const char* row;
+    Volume volume;
+    int channel;  // AudioSource channel; -1: the master
+  };
+  const Row rows[] = {{"Master", Volume::Master, -1},
+                      {"Engine", Volume::Engine, 1},
+                      {"Effects", Volume::Effects, 0},
+                      {"Music", Volume::Music, 2}};
+  auto gain = [&](int channel) {
+    const AudioSystem& audio = engine->service<AudioSystem>();
+    return channel < 0 ? audio.masterVolume() : audio.channelVolume(channel);
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.row);
+    const std::string data = freshDataDir(std::string("volume-") + r.row);
+    open("giris", data);
+    node("Settings")->getComponent<SettingsPanel>()->Open();
+    const std::string at = std::string("Settings/Panel/") + r.row + "/";
+    for (int i = 0; i < 3; ++i) node(at + "Down")->getComponent<Button>()->press();
+    node(at + "Up")->getComponent<Button>()->press();
+    frames(1);
+    EXPECT_NEAR(settings().volume(r.volume), 0.8f, 1e-4f);
+    EXPECT_NEAR(gain(r.channel), 0.8f, 1e-4f);
+    for (const Row& other : rows)
+      if (other.channel != r.channel) {
+        EXPECT_EQ(gain(other.channel), 1) << other.row;
+      }
+    EXPECT_EQ(node(at + "Value")->getComponent<Text>()->text, "80 %");
+
+    engine.reset();
+    registry = ComponentRegistry();
+    open("giris", data);
+    EXPECT_NEAR(settings().volume(r.volume), 0.8f, 1e-4f) << "kept in the save file";
+    EXPECT_NEAR(gain(r.channel), 0.8f, 1e-4f) << "and applied at the next start";
+    engine.reset();
+    registry = ComponentRegistry();
+  }
 }
 
 // The screens checked for overlaps: every scene with the touch controls. Three name the
