@@ -2,8 +2,12 @@
 
 #include "implements/Shovel.h"
 #include "platform/app/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TouchKey.h"
 #include "tractor/Tractor_01.h"
@@ -16,6 +20,16 @@ void setLabel(Node* node, const std::string& text) {
   if (!node) return;
   if (Node* label = node->findChild("Label"))
     if (Text* t = label->getComponent<Text>()) t->text = text;
+}
+
+// The button's picture, ui/icon_<name> (tools/make-icons); a name without one shows none.
+void setIcon(Node* node, Assets& assets, const std::string& name) {
+  Node* icon = node ? node->findChild("Icon") : nullptr;
+  Image* image = icon ? icon->getComponent<Image>() : nullptr;
+  if (!image) return;
+  std::string error;
+  image->sprite = name.empty() ? nullptr : assets.get<Sprite>("ui/icon_" + name, error);
+  if (icon->activeSelf() != (image->sprite != nullptr)) icon->setActive(image->sprite != nullptr);
 }
 
 void setKeys(Node* node, std::vector<Key> keys) {
@@ -88,6 +102,7 @@ void HydraulicButtons::show(FittedHydraulics set) {
     if (used) {
       setKeys(slot, shown_.buttons[i].keys);
       setLabel(slot, shown_.buttons[i].label);
+      setIcon(slot, engine().assets(), shown_.buttons[i].icon);
     }
     if (slot->activeSelf() != used) slot->setActive(used);
   }

@@ -14,6 +14,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Registry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tractor/Tractor_01.h"
 
@@ -130,12 +131,16 @@ class HydraulicButtonsTest : public testing::TestWithParam<Fitting> {
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine->runFrame(1.0f / 50);
   }
-  // The labels of the slots that show.
+  // The labels of the slots that show; each shows its picture too.
   Labels shown() {
     Labels out;
     for (Node* slot : buttons->slots)
-      if (slot->activeInHierarchy())
+      if (slot->activeInHierarchy()) {
         out.push_back(slot->findChild("Label")->getComponent<Text>()->text);
+        const Node* icon = slot->findChild("Icon");
+        EXPECT_TRUE(icon->activeInHierarchy() && icon->getComponent<Image>()->sprite)
+            << out.back() << " has no icon";
+      }
     return out;
   }
   Button* button(const std::string& label) {

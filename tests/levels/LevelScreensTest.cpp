@@ -23,8 +23,10 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/levels/LevelList.h"
 #include "platform/rateprompt/RatePrompt.h"
+#include "platform/render/FontAtlas.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -329,6 +331,49 @@ TEST_F(LevelScreensTest, NoLevelTextNamesARawKey) {
     }
   }
   EXPECT_GT(lessons, 5) << "the career's lessons were read";
+}
+
+// Every line a level shows in a fixed box (its goal, its hint, each of its lesson's steps as
+// "Step 2/5: ..." and its last words) fits that box whole at the readable minimum, in the words
+// of each device: none loses its end.
+TEST_F(LevelScreensTest, EveryLevelLineFitsItsBoxOnEveryDevice) {
+  FontAtlas font;  // the renderer's default, as the lines are drawn
+  std::string error;
+  bool loaded = false;
+  for (const char* path : kDefaultFonts)
+    if ((loaded = font.load(path, error, false))) break;
+  ASSERT_TRUE(loaded) << error;
+  auto fits = [&](const std::string& written, const Text& box, const std::string& where) {
+    for (InputDevice d : {InputDevice::Keyboard, InputDevice::Touch, InputDevice::Gamepad}) {
+      const std::string line = nameControls(written, d);
+      const Vec2 size = box.rect().size;
+      const float set = fitTextSize(line, font, size, box.fontSize, textSizeFloor(box.fontSize));
+      const Vec2 laidOut = measureText(line, font, set, size.x);
+      EXPECT_TRUE(laidOut.x <= size.x + 0.01f && laidOut.y <= size.y + 0.01f)
+          << where << ": \"" << line << "\" does not fit " << size.x << " x " << size.y;
+    }
+  };
+  for (const std::string& name : engine->sceneNames()) {
+    if (name.rfind("career", 0) != 0 && name.rfind("level", 0) != 0) continue;
+    open(name);
+    std::vector<Node*> nodes;
+    scene().allNodes(nodes);
+    for (Node* n : nodes) {
+      if (const auto* c = n->getComponent<ControlText>())
+        if (const auto* text = n->getComponent<Text>())
+          fits(c->written(), *text, name + " " + n->path());
+      if (const auto* h = n->getComponent<Hint>())
+        if (const auto* text = n->getComponent<Text>())
+          fits(h->written(), *text, name + " " + n->path());
+      if (const auto* steps = n->getComponent<TutorialSteps>()) {
+        const std::string count = "/" + std::to_string(steps->steps.size()) + ": ";
+        for (size_t i = 0; i < steps->steps.size(); ++i)
+          fits("Step " + std::to_string(i + 1) + count + steps->steps[i].text, *steps->hint,
+               name + " step " + std::to_string(i + 1));
+        fits(steps->doneText, *steps->hint, name + " last words");
+      }
+    }
+  }
 }
 
 TEST_F(LevelScreensTest, F1OpensTheHelpPagesInTurnAndHoldsTheClock) {
