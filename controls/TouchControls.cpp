@@ -1,10 +1,13 @@
 #include "controls/TouchControls.h"
 
+#include <vector>
+
 #include "controls/Handed.h"
 #include "controls/PlayerSettings.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "switching/ChangeofTractor.h"
 
 namespace furrow {
 
@@ -17,6 +20,13 @@ void setShown(Node* node, bool shown) {
 }  // namespace
 
 void TouchControls::start() {
+  if (handOver) {
+    std::vector<Node*> nodes;
+    scene().allNodes(nodes);
+    bool twoTractors = false;
+    for (const Node* n : nodes) twoTractors = twoTractors || n->getComponent<ChangeofTractor>();
+    setShown(handOver, twoTractors);
+  }
   applySettings();
 }
 

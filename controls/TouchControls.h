@@ -4,6 +4,7 @@
 // steering preset picks the left/right buttons, the wheel or tilt (tilt only where the device
 // has an accelerometer; elsewhere the wheel), and the left-handed layout mirrors every control
 // across the screen. While the player uses a gamepad the controls hide; a touch brings them back.
+// The hand-over button (Tab) shows only in a scene with two tractors to hand over between.
 
 #include <cstdint>
 
@@ -22,6 +23,7 @@ class TouchControls : public Component {
   Node* steerButtons = nullptr;   // the left / right buttons
   Node* steeringWheel = nullptr;  // the wheel
   Node* tilt = nullptr;           // tilt steering and its calibrate button
+  Node* handOver = nullptr;       // the button that hands over to the other tractor
 
   void start() override;
   void frameStep() override;
@@ -32,6 +34,7 @@ class TouchControls : public Component {
     v("steerButtons", steerButtons);
     v("steeringWheel", steeringWheel);
     v("tilt", tilt);
+    v("handOver", handOver, kOptional);
     v("mirrored", mirrored_, kState);
   }
 

@@ -54,6 +54,9 @@ drive = [
     element("Recover", [0, 1], [0, 1], [348, -20], [130, 96], FACE,
             [{"type": "Button", "target": ".", "component": "Recover", "onPress": "Recover"}],
             [icon("recover"), label("RECOVER", icon="recover", button=(130, 96))]),
+    # Top right, left of the mode lamps; shown only where there are two tractors (TouchControls).
+    dict(key_button("Hand Over", "TRACTOR", ["Tab"], [1, 1], [1, 1], [-360, -20], [130, 96], ico="select_next"),
+         active=False),
 ]
 slots = []
 # Over the pedals, nearest the thumb first: the column at the edge takes three rows (up to the
@@ -109,7 +112,7 @@ root = {
   "components": [
     {"type": "Canvas", "sortOrder": 2},
     {"type": "TouchControls", "controls": "Controls", "steerButtons": "Controls/Steer Buttons",
-     "steeringWheel": "Controls/Steering Wheel", "tilt": "Controls/Tilt"},
+     "steeringWheel": "Controls/Steering Wheel", "tilt": "Controls/Tilt", "handOver": "Controls/Hand Over"},
     {"type": "HydraulicButtons", "slots": ["Controls/Hydraulics/Slot %d" % (i + 1) for i in range(8)],
      "joints": "Controls/Hydraulics/Joints"},
     {"type": "Recover"},

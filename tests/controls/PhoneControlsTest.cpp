@@ -30,6 +30,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiLayout.h"
+#include "switching/ChangeofTractor.h"
 #include "tractor/Tractor_01.h"
 
 using namespace furrow;
@@ -218,6 +219,34 @@ TEST_F(PhoneControlsTest, EachVolumeMovesItsOwnGainAndIsKept) {
     engine.reset();
     registry = ComponentRegistry();
   }
+}
+
+// The TRACTOR button stands only where there are two tractors, and hands over as Tab does.
+TEST_F(PhoneControlsTest, TheHandOverButtonShowsWithTwoTractorsAndHandsOver) {
+  open("yard", freshDataDir("no-hand-over"));
+  EXPECT_FALSE(node("Touch Controls/Controls/Hand Over")->activeInHierarchy());
+  engine.reset();
+  registry = ComponentRegistry();
+  open("two-tractors", freshDataDir("hand-over"));
+  Node* button = node("Touch Controls/Controls/Hand Over");
+  ASSERT_TRUE(button->activeInHierarchy());
+  const ChangeofTractor* hand = nullptr;
+  std::vector<Node*> nodes;
+  engine->scene().allNodes(nodes);
+  for (Node* n : nodes)
+    if (auto* c = n->getComponent<ChangeofTractor>()) hand = c;
+  ASSERT_TRUE(hand);
+  auto tap = [&](Button* b) {
+    inFrame.push_back([b] { b->press(); });
+    frames(1);
+    inFrame.push_back([b] { b->release(); });
+    frames(1);
+  };
+  tap(node("Touch Controls/Controls/Engine")->getComponent<Button>());
+  frames(60);  // tractor A runs: now it may hand over
+  tap(button->getComponent<Button>());
+  frames(75);
+  EXPECT_FALSE(hand->aIsCurrent()) << "tractor B is driven now";
 }
 
 // The screens checked for overlaps: every scene with the touch controls. Three name the
