@@ -21,6 +21,7 @@
 #include "levels/QualityButtons.h"
 #include "levels/RedLightRule.h"
 #include "levels/StarRow.h"
+#include "levels/ReplayBadge.h"
 #include "levels/StarThresholds.h"
 #include "levels/TippingLoad.h"
 #include "levels/TrailerBay.h"
@@ -50,6 +51,7 @@ void registerLevelsComponents(ComponentRegistry& registry) {
   registry.add<AxisMover>();
   registry.add<StarRow>();
   registry.add<LevelHud>();
+  registry.add<ReplayBadge>();
   registry.add<Hint>();
   registry.add<QualityButtons>();
   registry.add<DeliveryZone>();
