@@ -67,7 +67,7 @@ void Input::beginFrame(uint64_t frame, float realDt) {
   events_.clear();
   if (replay_) {
     pollPlayerOnly(frame);
-    replay_->poll(frame >= replayFirstFrame_ ? frame - replayFirstFrame_ + 1 : 0, events_);
+    replay_->poll(replayFrame_, events_);
     apply(events_);
   } else if (backend_) {
     backend_->poll(frame, events_);
@@ -78,11 +78,6 @@ void Input::beginFrame(uint64_t frame, float realDt) {
   easeAxis(Axis::Horizontal, keyboardTarget(Key::RightArrow, Key::D, Key::LeftArrow, Key::A),
            realDt);
   publish();
-}
-
-void Input::setReplay(InputBackend* replay, uint64_t firstFrame) {
-  replay_ = replay;
-  replayFirstFrame_ = firstFrame;
 }
 
 void Input::pollPlayerOnly(uint64_t frame) {

@@ -95,11 +95,12 @@ class Input {
   // (a panel hiding its held buttons) follow from the input and happen again in a playback.
   RunRecording* recordingNow() const { return inputPhase_ ? recording_ : nullptr; }
   void setInputPhase(bool on) { inputPhase_ = on; }
-  // A playback's events in place of the player's, from scene frame 1 = engine frame
-  // `firstFrame`. The backend is still polled (the window stays alive) but what the player does
-  // is only kept in playerEvents(), and on-screen buttons refuse presses (playerLocked) unless
-  // they are the playback's own.
-  void setReplay(InputBackend* replay, uint64_t firstFrame);
+  // A playback's events in place of the player's, polled by the playback's own frame number
+  // (setReplayFrame; frames held while it is paused do not count). The backend is still polled
+  // (the window stays alive) but what the player does is only kept in playerEvents(), and
+  // on-screen buttons refuse presses (playerLocked) unless they are the playback's own.
+  void setReplay(InputBackend* replay) { replay_ = replay; }
+  void setReplayFrame(uint64_t frame) { replayFrame_ = frame; }
   bool playerLocked() const { return playerLocked_; }
   // The runner's script stands for the player too: its presses are refused the same way.
   void setPlayerLocked(bool on) { playerLocked_ = on; }
@@ -160,7 +161,7 @@ class Input {
 
   InputBackend* backend_ = nullptr;
   InputBackend* replay_ = nullptr;  // a playback's events, read in place of the backend's
-  uint64_t replayFirstFrame_ = 0;   // the engine frame that is the playback's frame 1
+  uint64_t replayFrame_ = 0;        // the playback's frame now being read
   RunRecording* recording_ = nullptr;
   bool inputPhase_ = false;       // the frame's input is being read
   bool playerLocked_ = false;     // the backend is polled while a playback plays

@@ -27,7 +27,7 @@ Engine::Engine(const ComponentRegistry& registry, EngineConfig config)
 
 Engine::~Engine() {
   // The scene's components may use engine services while they go.
-  input_.setReplay(nullptr, 0);
+  input_.setReplay(nullptr);
   playback_.reset();
   scene_.reset();
   services_.clear();
@@ -100,7 +100,7 @@ void Engine::sceneBegins() {
   input_.releaseAll();
   time_.setPhysicsCarry(playback_->start().physicsCarry);
   time_.setTimeScale(playback_->start().timeScale);
-  input_.setReplay(&playback_->input(), time_.frameCount() + 1);
+  input_.setReplay(&playback_->input());
   playback_->markStarted();
 }
 
@@ -114,16 +114,25 @@ Playback* Engine::playback() {
 }
 
 void Engine::endPlayback() {
-  input_.setReplay(nullptr, 0);
+  input_.setReplay(nullptr);
   if (playback_ && playback_->started()) input_.releaseAll();
   playback_.reset();
 }
 
 // A paused or finished playback: the player's input (for the playback's own buttons) and the
 // drawing, nothing that could change the run.
+// The frame still counts (the runner's script and the backend go by frame numbers), with no time.
 void Engine::holdFrame() {
-  input_.pollPlayerOnly(time_.frameCount() + 1);
+  const uint64_t frame = time_.frameCount() + 1;
+  log_.setFrame(frame);
+  input_.pollPlayerOnly(frame);
   playerKeysDuringPlayback();
+  if (inputHook_) {
+    input_.setPlayerLocked(true);
+    inputHook_(frame);
+    input_.setPlayerLocked(false);
+  }
+  time_.beginFrame(0);
   if (!config_.headless && presenter_) presenter_(*scene_);
   applyPendingLoad();
 }
@@ -191,6 +200,7 @@ void Engine::runFrame(float realDt) {
     realDt = p->input().frameTimeOf(sceneFrame_ + 1, realDt);
   }
   ++sceneFrame_;
+  input_.setReplayFrame(sceneFrame_);
   recording_.frameStarts(std::min(std::max(realDt, 0.0f), Time::kMaxFrameTime));
   const uint64_t frame = time_.frameCount() + 1;
   log_.setFrame(frame);
