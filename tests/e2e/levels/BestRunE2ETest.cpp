@@ -127,12 +127,17 @@ TEST(BestRun, TheWinningRunIsKeptAndPlaysBackToTheSameFinish) {
   const std::string exitAt = std::to_string(last + 50), back = std::to_string(last + 55);
   // The player's presses go nowhere during the playback; its own pause and exit answer.
   const std::string script = watchScript(
-      "watch", "300 press \"Canvas/Pause Button\"\n301 release \"Canvas/Pause Button\"\n" + exitAt +
-                   " press \"Canvas/Replay Badge/Exit\"\n");
+      "watch",
+      "200 press \"Canvas/Replay Badge/Pause\"\n260 press \"Canvas/Replay Badge/Pause\"\n"
+      "300 press \"Canvas/Pause Button\"\n301 release \"Canvas/Pause Button\"\n" +
+          exitAt + " press \"Canvas/Replay Badge/Exit\"\n");
   const std::vector<json> watched =
-      play("Level Selects", last + 55, script, at + "," + later + "," + back, data);
-  ASSERT_EQ(watched.size(), 3u);
-  const json &end = watched[0], &held = watched[1], &left = watched[2];
+      play("Level Selects", last + 55, script,
+           std::to_string(last - 1) + "," + at + "," + later + "," + back, data);
+  ASSERT_EQ(watched.size(), 4u);
+  const json &before = watched[0], &end = watched[1], &held = watched[2], &left = watched[3];
+  EXPECT_EQ(fieldsOf(before, "Stars", "StarThresholds")["earned"], 0) << "the pause held it back";
+  EXPECT_FALSE(active(before, "Canvas/Pause Panel")) << "the player's pause was refused";
   ASSERT_EQ(end["scene"], "career02");
   EXPECT_TRUE(active(end, "Canvas/Replay Badge"));
   EXPECT_EQ(fieldsOf(end, "Canvas/Replay Badge/Plate", "Text")["text"],
