@@ -54,6 +54,7 @@ void LevelSelectEntry::start() {
   if (face) face->color = locked_ ? kLockedFace : completed_ ? kDoneFace : kOpenFace;
   hasBestRun_ = engine().service<BestRuns>().readHeader(level).has_value();
   if (watch) watch->setActive(hasBestRun_);
+  if (watchHint && hasBestRun_) watchHint->setActive(true);
 }
 
 void LevelSelectEntry::frameStep() {

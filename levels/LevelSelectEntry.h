@@ -22,14 +22,15 @@ class LevelSelectEntry : public Component {
  public:
   static constexpr const char* kTypeName = "LevelSelectEntry";
 
-  std::string level;         // the level's name in levels.json
-  int maxStars = 3;          // star properties looked at: star_1 .. star_<maxStars>
-  Text* label = nullptr;     // shows the level's name
-  StarRow* stars = nullptr;  // the earned stars
-  Node* tick = nullptr;      // shown once the level is finished
-  Node* lock = nullptr;      // shown while the level is locked
-  Image* face = nullptr;     // the button's face, coloured by the level's state
-  Node* watch = nullptr;     // "watch best run": shown once the level has a best run kept
+  std::string level;          // the level's name in levels.json
+  int maxStars = 3;           // star properties looked at: star_1 .. star_<maxStars>
+  Text* label = nullptr;      // shows the level's name
+  StarRow* stars = nullptr;   // the earned stars
+  Node* tick = nullptr;       // shown once the level is finished
+  Node* lock = nullptr;       // shown while the level is locked
+  Image* face = nullptr;      // the button's face, coloured by the level's state
+  Node* watch = nullptr;      // "watch best run": shown once the level has a best run kept
+  Node* watchHint = nullptr;  // the screen's line that says what that button does; shown with it
 
   template <class V>
   void fields(V& v) {
@@ -41,6 +42,7 @@ class LevelSelectEntry : public Component {
     v("lock", lock, kOptional);
     v("face", face, kOptional);
     v("watch", watch, kOptional);
+    v("watchHint", watchHint, kOptional);
     v("locked", locked_, kState);
     v("completed", completed_, kState);
     v("earned", earned_, kState);

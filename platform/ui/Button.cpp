@@ -27,7 +27,11 @@ void Button::release() {
 }
 
 bool Button::refused() const {
-  return scene().input().playerLocked() && !node().compareTag(kReplayControlTag);
+  if (!scene().input().playerLocked() || node().compareTag(kReplayControlTag)) return false;
+  // Once a playback has shown the whole run, the buttons on screen (the success panel's) answer
+  // again: what they do leaves the playback.
+  const Playback* p = engine().playback();
+  return !p || !p->over(engine().sceneFrame());
 }
 
 void Button::setPointerPoint(Vec2 canvasPoint) {

@@ -53,7 +53,7 @@ class Button : public Component {
   std::string onPress;     // operation called on press; empty: none
   std::string onRelease;   // operation called on release; empty: none
   // A playback's own controls (pause, exit) carry this tag: the player may press them while a
-  // recorded run plays back, and no other button.
+  // recorded run plays back, and no other button until the run has played to its end.
   static constexpr const char* kReplayControlTag = "ReplayControl";
 
  private:

@@ -143,11 +143,14 @@ TEST(BestRun, TheWinningRunIsKeptAndPlaysBackToTheSameFinish) {
   EXPECT_EQ(fieldsOf(end, "Canvas/Replay Badge/Plate", "Text")["text"],
             "Replay - end of the best run");
   EXPECT_EQ(fieldsOf(end, "Stars", "StarThresholds")["earned"], 3);
-  // Every node as the run left it, but the badge and the best-time line (the run is kept now).
+  // Every node as the run left it, but the badge (in place of the level's pause button) and the
+  // best-time line (the run is kept now).
   const auto expected = nodesOf(played[0]), actual = nodesOf(end);
   int compared = 0;
   for (const auto& [path, node] : expected) {
-    if (path.rfind("Canvas/Replay Badge", 0) == 0 || path == "HUD/Canvas/Best") continue;
+    if (path.rfind("Canvas/Replay Badge", 0) == 0 || path.rfind("Canvas/Pause Button", 0) == 0 ||
+        path == "HUD/Canvas/Best")
+      continue;
     ASSERT_TRUE(actual.count(path)) << path;
     EXPECT_EQ(actual.at(path), node) << path << " differs in the playback";
     ++compared;
