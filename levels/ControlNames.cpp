@@ -20,6 +20,9 @@ constexpr ControlName kControls[] = {
     {"steer", {"A / D", "LEFT / RIGHT", "left stick"}},
     {"reverse", {"hold S", "hold REVERSE", "left stick down"}},
     {"pickup", {"F", "TOOL", "Y"}},
+    {"look",
+     {"move the mouse (the wheel zooms)", "drag on the screen (pinch to zoom)",
+      "move the right stick"}},
 };
 
 }  // namespace

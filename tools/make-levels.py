@@ -213,11 +213,11 @@ def level(name, scene_name, comment):
        "brake, camera), then through the finish gate.")
 def first_drive():
     steps = [
-        {"text": "Start the engine: press E (or the ENGINE button)", "waitFor": "engine"},
-        {"text": "Drive: hold W (or the up arrow) to roll forward", "waitFor": "moving", "value": 1.5},
-        {"text": "Steer: hold A or D (or turn the wheel) to go left or right", "waitFor": "steer"},
-        {"text": "Brake: let go of W and hold Left Shift until you stop", "waitFor": "stopped", "value": 0.5},
-        {"text": "Look around: move the mouse or turn the wheel to zoom", "waitFor": "look"},
+        {"text": "Start the engine: {engine}", "waitFor": "engine"},
+        {"text": "Drive: {gas} to roll forward", "waitFor": "moving", "value": 1.5},
+        {"text": "Steer: hold {steer} to go left or right", "waitFor": "steer"},
+        {"text": "Brake: let go of the gas and {brake} until you stop", "waitFor": "stopped", "value": 0.5},
+        {"text": "Look around: {look}", "waitFor": "look"},
     ]
     return [ground([mesh("Track", [0, 0.002, 40], [8, 0.02, 70], "gravel")]),
             tractor(), tools(), *hud(120, "Learn to drive, then go through the white finish gate", 45, 80, counter=False),
