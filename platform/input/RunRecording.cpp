@@ -52,7 +52,10 @@ void RunRecording::stop() {
 }
 
 void RunRecording::frameStarts(float dt) {
-  if (active_) dts_.push_back(dt);
+  if (!active_) return;
+  // A scene played for hours (free mode left running) is no run to keep: its memory goes back.
+  if (dts_.size() >= kMaxFrames) return stop();
+  dts_.push_back(dt);
 }
 
 void RunRecording::line(const std::string& what) {

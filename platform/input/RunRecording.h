@@ -22,6 +22,7 @@ struct ScriptEvent;
 
 class RunRecording {
  public:
+  static constexpr size_t kMaxFrames = 60 * 60 * 60;  // an hour at 60 frames a second
   // Starts over for a scene whose first frame is next; `held` are the keys already down then,
   // `buttons` the mouse buttons, `pointer` the pointer's place (window pixels).
   void begin(std::string scene, const std::vector<Key>& held, const std::vector<int>& buttons,
