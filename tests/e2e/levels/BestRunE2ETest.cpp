@@ -106,6 +106,22 @@ void keep(const std::string& data, const std::string& text) {
   std::ofstream(keptFile(data), std::ios::binary) << text;
 }
 
+// Every node as the run left it, but the badge (in place of the level's pause button) and the
+// best-time line (the run is kept now).
+void expectSameFinish(const json& run, const json& playback) {
+  const auto expected = nodesOf(run), actual = nodesOf(playback);
+  int compared = 0;
+  for (const auto& [path, node] : expected) {
+    if (path.rfind("Canvas/Replay Badge", 0) == 0 || path.rfind("Canvas/Pause Button", 0) == 0 ||
+        path == "HUD/Canvas/Best")
+      continue;
+    ASSERT_TRUE(actual.count(path)) << path;
+    EXPECT_EQ(actual.at(path), node) << path << " differs in the playback";
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
+}
+
 }  // namespace
 
 TEST(BestRun, TheWinningRunIsKeptAndPlaysBackToTheSameFinish) {
@@ -143,20 +159,8 @@ TEST(BestRun, TheWinningRunIsKeptAndPlaysBackToTheSameFinish) {
   EXPECT_EQ(fieldsOf(end, "Canvas/Replay Badge/Plate", "Text")["text"],
             "Replay - end of the best run");
   EXPECT_EQ(fieldsOf(end, "Stars", "StarThresholds")["earned"], 3);
-  // Every node as the run left it, but the badge (in place of the level's pause button) and the
-  // best-time line (the run is kept now).
-  const auto expected = nodesOf(played[0]), actual = nodesOf(end);
-  int compared = 0;
-  for (const auto& [path, node] : expected) {
-    if (path.rfind("Canvas/Replay Badge", 0) == 0 || path.rfind("Canvas/Pause Button", 0) == 0 ||
-        path == "HUD/Canvas/Best")
-      continue;
-    ASSERT_TRUE(actual.count(path)) << path;
-    EXPECT_EQ(actual.at(path), node) << path << " differs in the playback";
-    ++compared;
-  }
-  EXPECT_GT(compared, 100);
-  EXPECT_EQ(nodesOf(held), actual) << "the playback holds still on its last frame";
+  expectSameFinish(played[0], end);
+  EXPECT_EQ(nodesOf(held), nodesOf(end)) << "the playback holds still on its last frame";
   EXPECT_EQ(left["scene"], "Level Selects") << "exit goes back to the levels";
   EXPECT_TRUE(active(left, "Canvas/Level 2/Watch"));
   EXPECT_EQ(readFile(keptFile(data)), kept) << "a playback keeps nothing of its own";
@@ -215,4 +219,34 @@ TEST(BestRun, AFileThatCannotBePlayedIsRefusedWithAReason) {
     EXPECT_EQ(frames[0]["scene"], "Level Selects") << c.name;
     EXPECT_EQ(fieldsOf(frames[0], "Canvas/Level 2/Name", "Text")["text"], c.notice) << c.name;
   }
+}
+
+// A window's frame times change from frame to frame; kept in whole milliseconds they play back
+// bit for bit, a few bytes a frame.
+TEST(BestRun, ChangingFrameTimesPlayBackTheSame) {
+  const std::string script = tmpPath("jitter.txt");
+  {
+    const int ms[] = {19, 21, 20, 22, 18, 20};
+    std::ofstream out(script);
+    for (int f = 1; f <= 900; f += 40) {
+      out << f << " frametimes";
+      for (int i = 0; i < 40; ++i) out << " " << ms[(f - 1 + i) % 6];
+      out << "\n";
+    }
+    out << readFile(kWinScript);
+  }
+  const std::string data = freshDir("best-jitter");
+  ASSERT_FALSE(play("career02", 900, script, "900", data).empty());
+  const std::string kept = readFile(keptFile(data));
+  ASSERT_NE(kept.find(" frametimes "), std::string::npos) << kept;
+  const int finish = std::stoi(headerValue(kept, "frames"));
+  EXPECT_LT(kept.size(), static_cast<size_t>(finish) * 5) << "a few bytes a frame";
+  const std::vector<json> played =
+      play("career02", finish, script, std::to_string(finish), freshDir("best-jitter-again"));
+  const std::vector<json> watched = play("Level Selects", kWatchFrame + finish, watchScript("jw"),
+                                         std::to_string(kWatchFrame + finish), data);
+  ASSERT_EQ(played.size(), 1u);
+  ASSERT_EQ(watched.size(), 1u);
+  ASSERT_EQ(watched[0]["scene"], "career02");
+  expectSameFinish(played[0], watched[0]);
 }
