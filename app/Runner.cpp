@@ -9,6 +9,8 @@
 #include "app/WindowedSession.h"
 #include "controls/PlayerSettings.h"
 #include "platform/ads/Ads.h"
+#include "platform/input/RunRecording.h"
+#include "platform/loop/ScriptActions.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
@@ -277,36 +279,19 @@ void Runner::runNodeEvents(uint64_t frame) {
 }
 
 void Runner::runNodeEvent(const ScriptEvent& e) {
-  if (e.kind == ScriptEvent::Kind::ClassCall) return runClassCall(e);
-  Scene& scene = engine_->scene();
-  Node* node = scene.findPath(e.path);
-  if (!node) {
+  std::string message;
+  const ScriptActionResult result = runScriptAction(*engine_, e, message);
+  if (result == ScriptActionResult::NoNode) {
     // The script does not fit the scene: stop rather than replay something else.
-    std::string line = placeOf(e) + ": no node '" + e.path + "' in scene '" + scene.name() +
-                       "' at frame " + std::to_string(e.frame);
+    std::string line = placeOf(e) + ": " + message + " at frame " + std::to_string(e.frame);
     engine_->log().write(line);
     err_ << line << "\n";
     stopped_ = true;
     return;
   }
-  // A press or release is a call of the node's Button.
-  const bool call = e.kind == ScriptEvent::Kind::Call;
-  const std::string type = call ? e.type : "Button";
-  const std::string op = call ? e.op : e.kind == ScriptEvent::Kind::Press ? "press" : "release";
-  Component* target = componentOfType(*node, type);
-  if (!target) return scriptProblem(e, "node '" + e.path + "' has no " + type);
-  std::string error;
-  BoundOp bound = engine_->registry().findOp(*target, op, error);
-  if (bound) bound(e.arg, error);
-  if (!error.empty()) scriptProblem(e, e.path + ": " + error);
-}
-
-// A class-wide operation needs no node; an unknown one is a tap on nothing, like a bad call.
-void Runner::runClassCall(const ScriptEvent& e) {
-  std::string error;
-  ClassOp bound = engine_->registry().findClassOp(e.type, e.op, error);
-  if (bound) bound(e.args, error);
-  if (!error.empty()) scriptProblem(e, e.type + "." + e.op + ": " + error);
+  if (result == ScriptActionResult::Problem) return scriptProblem(e, message);
+  // Presses are recorded by their buttons; calls stand for controls the recording cannot see.
+  if (RunRecording* r = engine_->input().recordingNow()) r->call(e);
 }
 
 void Runner::scriptProblem(const ScriptEvent& e, const std::string& what) {

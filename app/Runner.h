@@ -55,7 +55,6 @@ class Runner {
   void runNodeEvents(uint64_t frame);
   void scriptTouch(const ScriptEvent& e, InputEvents& out);
   void runNodeEvent(const ScriptEvent& e);
-  void runClassCall(const ScriptEvent& e);
   void scriptProblem(const ScriptEvent& e, const std::string& what);
   std::string placeOf(const ScriptEvent& e) const;  // "file:line" of a script event
 

@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "controls/PlayerSettings.h"
@@ -104,9 +106,13 @@ float WindowedSession::nextDt() {
     std::this_thread::sleep_for(minFrame - (now - last_));
     now = std::chrono::steady_clock::now();
   }
-  const float dt = std::chrono::duration<float>(now - last_).count();
+  // Whole milliseconds, the rest carried to the next frame: the clock keeps time, and a recorded
+  // run keeps its frame times in a few bytes each (RunRecording).
+  const double ms = std::chrono::duration<double, std::milli>(now - last_).count() + carryMs_;
   last_ = now;
-  return dt;
+  const double whole = std::max(1.0, std::round(ms));
+  carryMs_ = std::clamp(ms - whole, -1000.0, 1000.0);
+  return static_cast<float>(whole) / 1000.0f;
 }
 
 bool WindowedSession::frame(bool last) {

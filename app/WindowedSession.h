@@ -62,6 +62,7 @@ class WindowedSession {
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<Renderer> renderer_;
   std::chrono::steady_clock::time_point last_;
+  double carryMs_ = 0;         // real time not yet handed to the engine, ms
   float pausedScale_ = -1;     // the time scale before focus went; -1 while focused
   bool mutedByFocus_ = false;  // the mute is ours, to lift when focus returns
   bool screenshotFailed_ = false;

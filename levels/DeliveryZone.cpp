@@ -25,6 +25,11 @@ void DeliveryZone::start() {
 
 // Loads let go inside the zone (tipped out of a trailer) count from the frame they are loose.
 void DeliveryZone::frameStep() {
+  // A finish shown before the first frame step is a job done on an earlier visit (the job board
+  // shows it at its start): the counter says so instead of counting from nothing.
+  if (!frameStepped_ && !reached_ && finish && finish->activeInHierarchy())
+    reached_ = doneBefore_ = true;
+  frameStepped_ = true;
   update();
 }
 
@@ -47,7 +52,10 @@ void DeliveryZone::update() {
     reached_ = true;
     if (finish) finish->setActive(true);
   }
-  if (counter) counter->text = label + " " + std::to_string(inside) + "/" + std::to_string(target);
+  if (counter)
+    counter->text = doneBefore_
+                        ? label + " done"
+                        : label + " " + std::to_string(inside) + "/" + std::to_string(target);
 }
 
 }  // namespace furrow

@@ -54,8 +54,10 @@ class DeliveryZone : public Component {
   // The tagged objects now inside, by path: an object destroyed inside drops out of the count
   // instead of leaving a dangling pointer behind.
   std::set<std::string> inside_;
-  int inside = 0;         // their number, for the state dump
-  bool reached_ = false;  // the target was reached once; the finish stays on
+  int inside = 0;              // their number, for the state dump
+  bool reached_ = false;       // the target was reached once; the finish stays on
+  bool doneBefore_ = false;    // the finish was on from the start (done on an earlier visit)
+  bool frameStepped_ = false;  // the first frame step has run
 };
 
 }  // namespace furrow

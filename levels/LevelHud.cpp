@@ -6,6 +6,8 @@
 #include "levels/CountDown.h"
 #include "levels/win.h"
 #include "platform/input/Input.h"
+#include "platform/levels/BestRuns.h"
+#include "platform/levels/LevelProgress.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
@@ -25,6 +27,7 @@ void show(Node* n, bool on) {
 }  // namespace
 
 void LevelHud::start() {
+  if (clock) clockAtStart_ = clock->timeLeft;
   show(pausePanel, false);
   show(settingsPanel, false);
   showPlayControls();
@@ -35,7 +38,8 @@ bool LevelHud::levelOver() const {
 }
 
 void LevelHud::showPlayControls() {
-  show(pauseButton, !paused_ && !levelOver());
+  // A best run playing back has its own pause (the replay badge's).
+  show(pauseButton, !paused_ && !levelOver() && !engine().playback());
 }
 
 void LevelHud::frameStep() {
@@ -58,6 +62,16 @@ void LevelHud::frameStep() {
   }
   showPlayControls();
   showResult();
+  if (!finishSeen_ && shown(successPanel)) offerBestRun();
+}
+
+void LevelHud::offerBestRun() {
+  finishSeen_ = true;
+  win* menus = node().getComponent<win>();
+  const int stars = menus ? menus->earnedStars() : 1;
+  const double seconds = clock ? clockAtStart_ - clock->timeLeft : 0;
+  engine().service<BestRuns>().offer(engine().service<LevelProgress>().currentLevel(), stars,
+                                     seconds);
 }
 
 void LevelHud::showResult() {

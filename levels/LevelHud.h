@@ -4,7 +4,8 @@
 // opens from the pause button, Escape (the phone's back button) and the window losing focus, and
 // keeps the game frozen (the level clock stops) until Resume; Escape there resumes, or first
 // closes the settings. While the success or failure panel shows, the pause button is gone and
-// Escape does nothing: those panels are left by their own buttons.
+// Escape does nothing: those panels are left by their own buttons. As the success panel first
+// shows, the run is offered as the level's best run (BestRuns), with its stars and time.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -64,7 +65,10 @@ class LevelHud : public Component {
  private:
   void showPlayControls();
   void showResult();
-  bool paused_ = false;  // the pause panel is up and holds the game frozen
+  void offerBestRun();
+  bool paused_ = false;      // the pause panel is up and holds the game frozen
+  bool finishSeen_ = false;  // the success panel has shown and the run was offered as best
+  float clockAtStart_ = 0;   // the level clock's seconds as the level began
 };
 
 }  // namespace furrow

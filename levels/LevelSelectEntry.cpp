@@ -2,6 +2,7 @@
 
 #include "levels/StarRow.h"
 #include "levels/win.h"
+#include "platform/levels/BestRuns.h"
 #include "platform/levels/LevelProgress.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
@@ -51,6 +52,9 @@ void LevelSelectEntry::start() {
   if (tick) tick->setActive(completed_);
   if (lock) lock->setActive(locked_);
   if (face) face->color = locked_ ? kLockedFace : completed_ ? kDoneFace : kOpenFace;
+  hasBestRun_ = engine().service<BestRuns>().readHeader(level).has_value();
+  if (watch) watch->setActive(hasBestRun_);
+  if (watchHint && hasBestRun_) watchHint->setActive(true);
 }
 
 void LevelSelectEntry::frameStep() {
@@ -64,8 +68,17 @@ void LevelSelectEntry::Open() {
     engine().service<LevelProgress>().loadLevel(level);
     return;
   }
+  notice("Finish " + before_ + " first");
+}
+
+void LevelSelectEntry::Watch() {
+  std::string error;
+  if (!engine().service<BestRuns>().watch(level, error)) notice(error);
+}
+
+void LevelSelectEntry::notice(const std::string& text) {
   noticeLeft_ = kNoticeSeconds;
-  if (label) label->text = "Finish " + before_ + " first";
+  if (label) label->text = text;
 }
 
 }  // namespace furrow

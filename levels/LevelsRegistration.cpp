@@ -22,6 +22,7 @@
 #include "levels/QualityButtons.h"
 #include "levels/RedLightRule.h"
 #include "levels/StarRow.h"
+#include "levels/ReplayBadge.h"
 #include "levels/StarThresholds.h"
 #include "levels/TippingLoad.h"
 #include "levels/TrailerBay.h"
@@ -52,6 +53,7 @@ void registerLevelsComponents(ComponentRegistry& registry) {
   registry.add<StarRow>();
   registry.add<LevelHud>();
   registry.add<ControlText>();
+  registry.add<ReplayBadge>();
   registry.add<Hint>();
   registry.add<QualityButtons>();
   registry.add<DeliveryZone>();

@@ -4,6 +4,7 @@
 
 #include "levels/CountDown.h"
 #include "levels/win.h"
+#include "platform/levels/BestRuns.h"
 #include "platform/levels/LevelProgress.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
@@ -38,7 +39,10 @@ void StarThresholds::decide() {
   }
   // Best time: the shortest finish so far, kept per level in the save file.
   Storage& store = engine().service<Storage>();
-  const std::string key = kBestTimePrefix + engine().service<LevelProgress>().currentLevel();
+  const std::string level = engine().service<LevelProgress>().currentLevel();
+  const std::string key = kBestTimePrefix + level;
+  // The run itself, for "watch best run" on the level-select screen.
+  engine().service<BestRuns>().offer(level, earned, timeTaken);
   const double best = store.getFloat(key, 0);
   const bool newBest = best <= 0 || timeTaken < best;
   if (newBest) (void)store.setFloat(key, timeTaken);

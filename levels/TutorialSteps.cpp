@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/ControlNames.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
@@ -53,6 +54,8 @@ bool TutorialSteps::stepDone(const TutorialStep& s) {
 }
 
 void TutorialSteps::frameStep() {
+  // The step names its controls as the device in hand does; another device renames them.
+  if (scene().input().deviceInUse() != shownFor) show();
   if (step >= static_cast<int>(steps.size())) return;
   if (!stepDone(steps[step])) return;
   ++step;
@@ -64,11 +67,12 @@ void TutorialSteps::frameStep() {
 
 void TutorialSteps::show() {
   if (!hint) return;
+  shownFor = scene().input().deviceInUse();
   if (step < static_cast<int>(steps.size()))
     hint->text = "Step " + std::to_string(step + 1) + "/" + std::to_string(steps.size()) + ": " +
-                 steps[step].text;
+                 nameControls(steps[step].text, shownFor);
   else if (!doneText.empty())
-    hint->text = doneText;
+    hint->text = nameControls(doneText, shownFor);
 }
 
 }  // namespace furrow

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/RunRecording.h"
+
 namespace furrow {
 
 namespace {
@@ -62,15 +64,67 @@ void Input::beginFrame(uint64_t frame, float realDt) {
   frameScroll_ = 0;
   focusLost_ = focusLostPending_;
   focusLostPending_ = false;
-  if (backend_) {
-    events_.clear();
+  events_.clear();
+  if (replay_) {
+    pollPlayerOnly(frame);
+    replay_->poll(replayFrame_, events_);
+    apply(events_);
+  } else if (backend_) {
     backend_->poll(frame, events_);
     apply(events_);
   }
+  if (recording_ && !replay_) recording_->events(events_);
   easeAxis(Axis::Vertical, keyboardTarget(Key::UpArrow, Key::W, Key::DownArrow, Key::S), realDt);
   easeAxis(Axis::Horizontal, keyboardTarget(Key::RightArrow, Key::D, Key::LeftArrow, Key::A),
            realDt);
   publish();
+}
+
+void Input::pollPlayerOnly(uint64_t frame) {
+  playerEvents_.clear();
+  if (!backend_) return;
+  playerLocked_ = true;
+  backend_->poll(frame, playerEvents_);
+  playerLocked_ = false;
+}
+
+void Input::noteFocusLost() {
+  // A playback pauses itself instead: the game must not see what the recorded run did not.
+  if (replay_) {
+    replayFocusLost_ = true;
+    return;
+  }
+  focusLostPending_ = true;
+  if (recording_) recording_->interrupt();
+}
+
+void Input::releaseAll() {
+  held_.reset();
+  down_.reset();
+  up_.reset();
+  keyboardHeld_.reset();
+  onScreenHolds_ = {};
+  buttonsHeld_ = buttonsDown_ = buttonsUp_ = {};
+  axes_ = keyboardAxes_ = {};
+  overrides_ = touchAxes_ = {};
+  accelerometer_.reset();
+  frameDelta_ = Vec2(0, 0);
+  frameScroll_ = 0;
+  publish();
+}
+
+std::vector<Key> Input::keysHeld() const {
+  std::vector<Key> keys;
+  for (size_t i = 0; i < kKeyCount; ++i)
+    if (keyboardHeld_[i]) keys.push_back(static_cast<Key>(i));
+  return keys;
+}
+
+std::vector<int> Input::mouseButtonsHeld() const {
+  std::vector<int> buttons;
+  for (int b = 0; b < kMouseButtonCount; ++b)
+    if (buttonsHeld_[b]) buttons.push_back(b);
+  return buttons;
 }
 
 void Input::publish() {

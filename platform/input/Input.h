@@ -20,6 +20,7 @@
 #include <bitset>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Key.h"
@@ -80,10 +81,39 @@ class InputBackend {
 // What the player drives with; texts that name controls name this device's.
 enum class InputDevice : int { Keyboard = 0, Touch = 1, Gamepad = 2 };
 
+class RunRecording;
+
 class Input {
  public:
   Input();
   void setBackend(InputBackend* backend) { backend_ = backend; }
+
+  // Records each frame's events (and, through recordingNow, the on-screen presses of the input
+  // phase) into `recording`; null records nothing.
+  void setRecording(RunRecording* recording) { recording_ = recording; }
+  // The recording while the frame's input is read, else null: presses made later in the frame
+  // (a panel hiding its held buttons) follow from the input and happen again in a playback.
+  RunRecording* recordingNow() const { return inputPhase_ ? recording_ : nullptr; }
+  void setInputPhase(bool on) { inputPhase_ = on; }
+  // A playback's events in place of the player's, polled by the playback's own frame number
+  // (setReplayFrame; frames held while it is paused do not count). The backend is still polled
+  // (the window stays alive) but what the player does is only kept in playerEvents(), and
+  // on-screen buttons refuse presses (playerLocked) unless they are the playback's own.
+  void setReplay(InputBackend* replay) { replay_ = replay; }
+  void setReplayFrame(uint64_t frame) { replayFrame_ = frame; }
+  bool playerLocked() const { return playerLocked_; }
+  // The runner's script stands for the player too: its presses are refused the same way.
+  void setPlayerLocked(bool on) { playerLocked_ = on; }
+  const InputEvents& playerEvents() const { return playerEvents_; }
+  // True once after the window lost focus during a playback (which then pauses).
+  bool takeFocusLostDuringReplay() { return std::exchange(replayFocusLost_, false); }
+  // Polls the backend for the player alone, for a frame that does not run (a paused playback).
+  void pollPlayerOnly(uint64_t frame);
+  // Lets go of everything: keys, on-screen holds, mouse buttons, axis values, the eased axes.
+  void releaseAll();
+  // Keys and mouse buttons held now, by the keyboard or pad (not on-screen controls).
+  std::vector<Key> keysHeld() const;
+  std::vector<int> mouseButtonsHeld() const;
 
   // Frame loop phase 1. `realDt` is the unscaled frame time, for the axes' easing.
   void beginFrame(uint64_t frame, float realDt);
@@ -118,7 +148,7 @@ class Input {
 
   // The window lost focus (the player switched away, the phone took a call): true for the frame
   // after, so the game can pause itself.
-  void noteFocusLost() { focusLostPending_ = true; }
+  void noteFocusLost();
   bool focusLost() const { return focusLost_; }
 
  private:
@@ -130,6 +160,13 @@ class Input {
   void publish();
 
   InputBackend* backend_ = nullptr;
+  InputBackend* replay_ = nullptr;  // a playback's events, read in place of the backend's
+  uint64_t replayFrame_ = 0;        // the playback's frame now being read
+  RunRecording* recording_ = nullptr;
+  bool inputPhase_ = false;       // the frame's input is being read
+  bool playerLocked_ = false;     // the backend is polled while a playback plays
+  bool replayFocusLost_ = false;  // the window lost focus during a playback
+  InputEvents playerEvents_;      // what the player did during a playback's frame
   InputEvents events_;
   std::bitset<kKeyCount> held_, down_, up_;
   std::bitset<kKeyCount> keyboardHeld_;             // held by the keyboard (or a gamepad button)

@@ -91,13 +91,16 @@ const char* usageOf(const std::string& verb) {
   if (verb == "touch") return "F touch down|move ID X Y, or F touch up ID";
   if (verb == "pad") return "F pad AXIS VALUE, or F pad BUTTON down|up";
   if (verb == "tilt") return "F tilt X Y Z";
+  if (verb == "frametimes") return "F frametimes MS [MS ...]";
+  if (verb == "device") return "F device touch|pad";
   return nullptr;
 }
 
 bool wordCountFits(const std::string& verb, size_t n) {
   if (verb == "scroll" || verb == "press" || verb == "release") return n == 3;
   if (verb == "call") return n == 4 || n == 5;
-  if (verb == "classcall") return n >= 3;
+  if (verb == "classcall" || verb == "frametimes") return n >= 3;
+  if (verb == "device") return n == 3;
   if (verb == "dt") return n == 3;
   if (verb == "touch") return n == 4 || n == 6;
   if (verb == "tilt") return n == 5;
@@ -181,6 +184,28 @@ bool readFrameTime(const Words& w, ScriptEvent& e, std::string& error) {
   return true;
 }
 
+// Whole or fractional milliseconds per frame, from 0 to the longest frame the loop takes: the
+// compact form a recorded run keeps its frame times in.
+bool readFrameTimes(const Words& w, ScriptEvent& e, std::string& error) {
+  for (size_t i = 2; i < w.size(); ++i) {
+    std::optional<float> ms = toFloat(w[i]);
+    if (!ms || *ms < 0 || *ms / 1000.0f > Time::kMaxFrameTime)
+      return error = "frame time '" + w[i] + "' is not a number of milliseconds from 0 to 333",
+             false;
+    e.times.push_back(*ms / 1000.0f);
+  }
+  e.kind = Kind::FrameTimes;
+  return true;
+}
+
+bool readDevice(const Words& w, ScriptEvent& e, std::string& error) {
+  if (w[2] != "touch" && w[2] != "pad")
+    return error = "expected touch or pad, not '" + w[2] + "'", false;
+  e.kind = Kind::Device;
+  e.button = w[2] == "touch" ? 1 : 2;
+  return true;
+}
+
 bool readTouch(const Words& w, ScriptEvent& e, std::string& error) {
   const bool up = w[2] == "up";
   if (w[2] != "down" && w[2] != "move" && !up)
@@ -254,7 +279,7 @@ bool readEvent(const Words& w, ScriptEvent& e, std::string& error) {
   if (!usage)
     return error = "unknown event '" + verb +
                    "' (key, axis, pointer, move, scroll, mouse, touch, pad, tilt, press, release, "
-                   "call, classcall, dt)",
+                   "call, classcall, dt, frametimes, device)",
            false;
   if (!wordCountFits(verb, w.size())) {
     error = std::string("expected ") + usage;
@@ -273,6 +298,8 @@ bool readEvent(const Words& w, ScriptEvent& e, std::string& error) {
   if (verb == "touch") return readTouch(w, e, error);
   if (verb == "pad") return readPad(w, e, error);
   if (verb == "tilt") return readTilt(w, e, error);
+  if (verb == "frametimes") return readFrameTimes(w, e, error);
+  if (verb == "device") return readDevice(w, e, error);
   return readNodeEvent(w, e, error);
 }
 
@@ -374,6 +401,9 @@ void ScriptedInput::apply(const ScriptEvent& e, InputEvents& out) {
     case Kind::Tilt:
       out.accelerometer = e.tilt;
       break;
+    case Kind::Device:
+      (e.button == 1 ? out.touchUsed : out.gamepadUsed) = true;
+      break;
     default:
       break;  // node events are carried out by the runner
   }
@@ -392,6 +422,10 @@ float ScriptedInput::frameTimeOf(uint64_t frame, float base) const {
   for (const ScriptEvent& e : script_.events) {
     if (e.frame > frame) break;
     if (e.kind == Kind::FrameTime) base = e.seconds;
+    if (e.kind == Kind::FrameTimes && !e.times.empty()) {
+      const uint64_t i = frame - e.frame;
+      base = i < e.times.size() ? e.times[i] : e.times.back();
+    }
   }
   return base;
 }

@@ -34,17 +34,19 @@ struct ScriptEvent {
     Scroll,   // x notches
     MouseDown,
     MouseUp,
-    TouchDown,  // finger `button` goes down at (x, y) in window pixels
-    TouchMove,  // and moves to (x, y)
-    TouchUp,    // and lifts
-    PadAxis,    // the scripted gamepad's axis `button` reads axisValue
-    PadButton,  // its button `button` goes down (axisValue 1) or up (0)
-    Tilt,       // the accelerometer reads `tilt`
-    Press,      // the on-screen button on node `path` goes down
-    Release,    // and up
-    Call,       // operation `op` of component type `type` on node `path`
-    ClassCall,  // class-wide operation `op` of component type `type`, with `args`
-    FrameTime,  // the frame time is `seconds` from this frame on
+    TouchDown,   // finger `button` goes down at (x, y) in window pixels
+    TouchMove,   // and moves to (x, y)
+    TouchUp,     // and lifts
+    PadAxis,     // the scripted gamepad's axis `button` reads axisValue
+    PadButton,   // its button `button` goes down (axisValue 1) or up (0)
+    Tilt,        // the accelerometer reads `tilt`
+    Press,       // the on-screen button on node `path` goes down
+    Release,     // and up
+    Call,        // operation `op` of component type `type` on node `path`
+    ClassCall,   // class-wide operation `op` of component type `type`, with `args`
+    FrameTime,   // the frame time is `seconds` from this frame on
+    FrameTimes,  // frames from this one on last `times` (s) each, the last of them after that
+    Device,      // the player used a finger (`button` 1) or a gamepad (2) this frame
   };
   uint64_t frame = 0;  // 1 is the first frame
   int line = 0;        // line in the script, for messages
@@ -61,6 +63,7 @@ struct ScriptEvent {
   std::string arg;
   std::vector<std::string> args;  // ClassCall
   float seconds = 0;              // FrameTime
+  std::vector<float> times;       // FrameTimes, seconds per frame
 
   // Press, release and calls are carried out on the scene; the frame time by the runner's
   // loop; everything else is input.
@@ -100,7 +103,8 @@ class ScriptedInput : public InputBackend {
   void add(ScriptEvent e);
   // The press, release and call events of `frame`, in script order.
   std::vector<const ScriptEvent*> nodeEventsOf(uint64_t frame) const;
-  // The frame time (s) to run `frame` with: the last `dt` event at or before it, else `base`.
+  // The frame time (s) to run `frame` with: the last `dt` or `frametimes` event at or before it
+  // says, else `base`.
   float frameTimeOf(uint64_t frame, float base) const;
   const InputScript& script() const { return script_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/loop/ScriptActions.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -20,11 +21,14 @@ Engine::Engine(const ComponentRegistry& registry, EngineConfig config)
       random_(config_.seed),
       assets_(config_.assetsDir) {
   app_.setLog(&log_);
+  input_.setRecording(&recording_);
   scene_ = std::make_unique<Scene>(*this, "empty");
 }
 
 Engine::~Engine() {
   // The scene's components may use engine services while they go.
+  input_.setReplay(nullptr);
+  playback_.reset();
   scene_.reset();
   services_.clear();
 }
@@ -75,8 +79,88 @@ std::vector<LoadError> Engine::loadSceneNow(const std::string& nameOrPath) {
   if (!loaded) return errors;
   scene_.reset();  // the old scene goes before the new one takes part
   scene_ = std::move(loaded);
+  sceneBegins();
   scene_->finishLoading();
   return errors;
+}
+
+// A new scene: a playback waiting for it starts, one that played ends, and otherwise the
+// recording starts over with what the player holds as it begins.
+void Engine::sceneBegins() {
+  sceneFrame_ = 0;
+  if (playback_ && (playback_->started() || playback_->start().scene != scene_->name()))
+    endPlayback();
+  if (!playback_) {
+    recordingStart_ = {scene_->name(), 0, time_.physicsCarry(), time_.timeScale()};
+    recording_.begin(scene_->name(), input_.keysHeld(), input_.mouseButtonsHeld(),
+                     input_.pointerPosition());
+    return;
+  }
+  recording_.stop();
+  input_.releaseAll();
+  time_.setPhysicsCarry(playback_->start().physicsCarry);
+  time_.setTimeScale(playback_->start().timeScale);
+  input_.setReplay(&playback_->input());
+  playback_->markStarted();
+}
+
+void Engine::playBack(std::unique_ptr<Playback> playback) {
+  endPlayback();
+  playback_ = std::move(playback);
+}
+
+Playback* Engine::playback() {
+  return playback_ && playback_->started() ? playback_.get() : nullptr;
+}
+
+void Engine::endPlayback() {
+  input_.setReplay(nullptr);
+  if (playback_ && playback_->started()) input_.releaseAll();
+  playback_.reset();
+}
+
+// A paused or finished playback: the player's input (for the playback's own buttons) and the
+// drawing, nothing that could change the run.
+// The frame still counts (the runner's script and the backend go by frame numbers), with no time.
+void Engine::holdFrame() {
+  const uint64_t frame = time_.frameCount() + 1;
+  log_.setFrame(frame);
+  input_.pollPlayerOnly(frame);
+  playerKeysDuringPlayback();
+  if (inputHook_) {
+    input_.setPlayerLocked(true);
+    inputHook_(frame);
+    input_.setPlayerLocked(false);
+  }
+  time_.beginFrame(0);
+  if (!config_.headless && presenter_) presenter_(*scene_);
+  applyPendingLoad();
+}
+
+void Engine::playerKeysDuringPlayback() {
+  Playback* p = playback();
+  if (!p) return;
+  if (input_.takeFocusLostDuringReplay()) p->setPaused(true);
+  for (const auto& k : input_.playerEvents().keys) {
+    if (!k.down) continue;
+    if (k.key == Key::Escape) return p->leave();
+    if (k.key == Key::P || k.key == Key::Space) p->setPaused(!p->paused());
+  }
+}
+
+void Engine::playbackActions() {
+  Playback* p = playback();
+  if (!p) return;
+  for (const ScriptEvent* e : p->input().nodeEventsOf(sceneFrame_)) {
+    std::string message;
+    const ScriptActionResult result = runScriptAction(*this, *e, message);
+    if (result == ScriptActionResult::NoNode) {
+      log_.write("replay: " + message + " at frame " + std::to_string(sceneFrame_));
+      p->stop("This run no longer fits the level");
+      return;
+    }
+    if (result == ScriptActionResult::Problem) log_.write("replay: " + message);
+  }
 }
 
 void Engine::loadScene(const std::string& name) {
@@ -111,6 +195,13 @@ void Engine::enableProfile() {
 }
 
 void Engine::runFrame(float realDt) {
+  if (Playback* p = playback()) {
+    if (p->paused() || p->over(sceneFrame_)) return holdFrame();
+    realDt = p->input().frameTimeOf(sceneFrame_ + 1, realDt);
+  }
+  ++sceneFrame_;
+  input_.setReplayFrame(sceneFrame_);
+  recording_.frameStarts(std::min(std::max(realDt, 0.0f), Time::kMaxFrameTime));
   const uint64_t frame = time_.frameCount() + 1;
   log_.setFrame(frame);
   Scene& scene = *scene_;
@@ -121,9 +212,17 @@ void Engine::runFrame(float realDt) {
   // 1. Input.
   {
     ProfileScope phase(profile, profileSlots_.input);
+    input_.setInputPhase(true);
     input_.beginFrame(frame, std::min(std::max(realDt, 0.0f), Time::kMaxFrameTime));
-    if (inputHook_) inputHook_(frame);
+    playerKeysDuringPlayback();
+    playbackActions();
+    if (inputHook_) {
+      input_.setPlayerLocked(playback() != nullptr);
+      inputHook_(frame);
+      input_.setPlayerLocked(false);
+    }
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame();
+    input_.setInputPhase(false);
   }
   // 2. Time.
   time_.beginFrame(realDt);

@@ -27,7 +27,9 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/RunRecording.h"
 #include "platform/loop/FrameProfile.h"
+#include "platform/loop/Playback.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Scene.h"
@@ -35,6 +37,7 @@
 namespace furrow {
 
 class ComponentRegistry;
+class Playback;
 
 struct EngineConfig {
   std::string assetsDir = "assets";
@@ -92,6 +95,19 @@ class Engine {
   // Runs one frame with `realDt` seconds of real time since the last.
   void runFrame(float realDt);
   uint64_t frame() const { return time_.frameCount(); }
+  // Frames run in the current scene so far.
+  uint64_t sceneFrame() const { return sceneFrame_; }
+
+  // What the player has done in the current scene, from its first frame (not while a recorded
+  // run plays back).
+  const RunRecording& recording() const { return recording_; }
+  // How the game stood as the current scene began, for a recording's playback.
+  PlaybackStart recordingStart() const { return recordingStart_; }
+  // Plays `playback` in place of the player from the next load of its scene on; any later load
+  // ends it. Replaces one waiting or playing.
+  void playBack(std::unique_ptr<Playback> playback);
+  // The playback that is playing now, or null.
+  Playback* playback();
 
   // Drawing hook for the window layer; runs in phase 8 unless headless.
   void setPresenter(std::function<void(Scene&)> presenter) { presenter_ = std::move(presenter); }
@@ -112,6 +128,11 @@ class Engine {
 
  private:
   void applyPendingLoad();
+  void sceneBegins();
+  void endPlayback();
+  void holdFrame();
+  void playbackActions();
+  void playerKeysDuringPlayback();
 
   const ComponentRegistry* registry_;
   EngineConfig config_;
@@ -125,6 +146,10 @@ class Engine {
   std::vector<std::unique_ptr<EngineService>> services_;
   std::vector<std::type_index> serviceTypes_;
   std::unique_ptr<Scene> scene_;
+  RunRecording recording_;
+  PlaybackStart recordingStart_;
+  std::unique_ptr<Playback> playback_;
+  uint64_t sceneFrame_ = 0;  // frames run in the current scene
   std::optional<std::string> pendingLoad_;
   std::vector<std::string> sceneNames_;
   bool sceneNamesRead_ = false;

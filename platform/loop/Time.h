@@ -37,6 +37,9 @@ class Time {
   // The number of fixed steps this frame owes, taken from the accumulator.
   int takeFixedSteps();
   void setInFixedStep(bool on) { inFixedStep_ = on; }
+  // Frame time not yet spent on fixed steps, s: a recorded run starts its playback with the same.
+  double physicsCarry() const { return accumulator_; }
+  void setPhysicsCarry(double s) { accumulator_ = s >= 0 ? s : 0; }
 
  private:
   float deltaTime_ = 0;

@@ -1,6 +1,9 @@
 #include "platform/ui/Button.h"
 
+#include <cstdio>
 #include <utility>
+
+#include "platform/input/RunRecording.h"
 
 #include "platform/loop/Engine.h"
 #include "platform/scene/Node.h"
@@ -9,15 +12,38 @@
 namespace furrow {
 
 void Button::press() {
+  if (refused()) return;
   bindOnce();
+  if (RunRecording* r = scene().input().recordingNow()) r->button(node().path(), true);
   pressed_ = true;
   call(pressOp_, onPress);
 }
 
 void Button::release() {
-  if (!pressed_) return;
+  if (!pressed_ || refused()) return;
+  if (RunRecording* r = scene().input().recordingNow()) r->button(node().path(), false);
   pressed_ = false;
   call(releaseOp_, onRelease);
+}
+
+bool Button::refused() const {
+  if (!scene().input().playerLocked() || node().compareTag(kReplayControlTag)) return false;
+  // Once a playback has shown the whole run, the buttons on screen (the success panel's) answer
+  // again: what they do leaves the playback.
+  const Playback* p = engine().playback();
+  return !p || !p->over(engine().sceneFrame());
+}
+
+void Button::setPointerPoint(Vec2 canvasPoint) {
+  if (refused()) return;
+  if (canvasPoint != pointerPoint_)
+    if (RunRecording* r = scene().input().recordingNow()) r->point(node().path(), canvasPoint);
+  pointerPoint_ = canvasPoint;
+}
+
+void Button::pointAt(const std::string& xy) {
+  float x = 0, y = 0;
+  if (std::sscanf(xy.c_str(), "%f %f", &x, &y) == 2) pointerPoint_ = Vec2(x, y);
 }
 
 void Button::bindOnce() {

@@ -28,7 +28,9 @@ class Button : public Component {
   bool pressed() const { return pressed_; }
   // Where the pointer holding the button is now, in canvas units (steering wheels follow it).
   Vec2 pointerPoint() const { return pointerPoint_; }
-  void setPointerPoint(Vec2 canvasPoint) { pointerPoint_ = canvasPoint; }
+  void setPointerPoint(Vec2 canvasPoint);
+  // The same from text, "X Y" in canvas units: how a recorded run gives the point back.
+  void pointAt(const std::string& xy);
 
   void start() override { bindOnce(); }
   void onDisable() override { release(); }
@@ -43,12 +45,16 @@ class Button : public Component {
     v("pressed", pressed_, kState);  // held now
     v.op("press", &Button::press);
     v.op("release", &Button::release);
+    v.op("pointAt", &Button::pointAt);
   }
 
   Node* target = nullptr;  // node of the component to call; none: this button's node
   std::string component;   // the component's type name
   std::string onPress;     // operation called on press; empty: none
   std::string onRelease;   // operation called on release; empty: none
+  // A playback's own controls (pause, exit) carry this tag: the player may press them while a
+  // recorded run plays back, and no other button until the run has played to its end.
+  static constexpr const char* kReplayControlTag = "ReplayControl";
 
  private:
   void bindOnce();
@@ -59,6 +65,8 @@ class Button : public Component {
                std::string& error, const char*& field);
   void call(BoundOp& fn, const std::string& op);
   void fail(const std::string& reason);
+  // The player's press while a recorded run plays back: refused, but for the playback's own.
+  bool refused() const;
 
   BoundOp pressOp_;
   BoundOp releaseOp_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/RunRecording.h"
 #include "platform/input/ScriptedInput.h"
 
 using namespace furrow;
@@ -136,6 +137,10 @@ TEST(ScriptParser, BadLinesNameFileLineAndReason) {
       {"1 pad a pressed", "t.txt:1: expected down or up, not 'pressed'"},
       {"1 pad leftx far", "t.txt:1: pad value 'far' is not a number"},
       {"1 tilt 0 9.8", "t.txt:1: expected F tilt X Y Z"},
+      {"1 frametimes", "t.txt:1: expected F frametimes MS [MS ...]"},
+      {"1 frametimes 16 -1", "frame time '-1' is not a number of milliseconds from 0 to 333"},
+      {"1 frametimes 400", "frame time '400' is not a number of milliseconds from 0 to 333"},
+      {"1 device mouse", "t.txt:1: expected touch or pad, not 'mouse'"},
   };
   for (const Case& c : cases)
     EXPECT_NE(firstError(c.text).find(c.error), std::string::npos)
@@ -184,4 +189,57 @@ TEST(ScriptedInput, FeedsKeysAxesAndPointerFrameByFrame) {
   EXPECT_EQ(backend.nodeEventsOf(2)[0]->kind, Kind::Press);
   EXPECT_EQ(backend.nodeEventsOf(4)[0]->op, "Op");
   EXPECT_TRUE(backend.nodeEventsOf(3).empty());
+}
+
+// Frame times: a `frametimes` line gives one frame each, and its last holds after it until the
+// next `dt`; `dt` before it holds before it.
+TEST(ScriptedInput, FrameTimesLastOneFrameEach) {
+  std::vector<ScriptError> errors;
+  ScriptedInput in(parseInputScript("1 dt 0.02\n3 frametimes 16 17 0\n9 dt 0.05\n", "t", errors));
+  ASSERT_TRUE(errors.empty());
+  const float expected[] = {0.02f, 0.02f, 0.016f, 0.017f, 0.0f, 0.0f, 0.0f, 0.0f, 0.05f};
+  for (uint64_t f = 1; f <= 9; ++f) EXPECT_EQ(in.frameTimeOf(f, 1), expected[f - 1]) << f;
+}
+
+// A recording read back as a script gives every frame its time bit for bit and the events in
+// their frames: equal times as one `dt`, a window's changing whole milliseconds as `frametimes`.
+TEST(RunRecording, ReadsBackAsTheSameScript) {
+  RunRecording r;
+  r.begin("yard", {Key::W}, {0}, Vec2(10, 20));
+  std::vector<float> dts;
+  for (int f = 0; f < 300; ++f) dts.push_back(f < 100 ? 1.0f / 60.0f : (f % 3 ? 17 : 16) / 1000.0f);
+  for (size_t f = 0; f < dts.size(); ++f) {
+    r.frameStarts(dts[f]);
+    InputEvents e;
+    if (f == 150) e.keys.push_back({Key::W, false});
+    if (f == 151) e.axes.push_back({Axis::MouseX, 0.25f});
+    r.events(e);
+    if (f == 152) r.button("Canvas/Pause Button", true);
+    if (f == 153) r.point("Canvas/Wheel", Vec2(1.5f, -2));
+  }
+  const std::string text = r.text();
+  EXPECT_LT(text.size(), 1500u) << text;
+  std::vector<ScriptError> errors;
+  ScriptedInput in(parseInputScript(text, "rec", errors));
+  ASSERT_TRUE(errors.empty()) << errors[0].oneLine();
+  for (size_t f = 0; f < dts.size(); ++f) ASSERT_EQ(in.frameTimeOf(f + 1, 0), dts[f]) << f;
+  InputEvents out;
+  in.poll(1, out);
+  ASSERT_EQ(out.keys.size(), 1u);
+  EXPECT_EQ(out.keys[0].key, Key::W) << "held as the scene began";
+  ASSERT_EQ(out.mouseButtons.size(), 1u);
+  EXPECT_EQ(out.pointer, Vec2(10, 20));
+  out.clear();
+  in.poll(151, out);
+  ASSERT_EQ(out.keys.size(), 1u);
+  EXPECT_FALSE(out.keys[0].down);
+  const auto nodeEvents = in.nodeEventsOf(153);
+  ASSERT_EQ(nodeEvents.size(), 1u);
+  EXPECT_EQ(nodeEvents[0]->kind, Kind::Press);
+  EXPECT_EQ(in.nodeEventsOf(154).at(0)->op, "pointAt");
+  EXPECT_EQ(in.nodeEventsOf(154).at(0)->arg, "1.5 -2");
+  out.clear();
+  in.poll(152, out);
+  ASSERT_EQ(out.axes.size(), 1u);
+  EXPECT_EQ(out.axes[0].value, 0.25f);
 }

@@ -227,3 +227,35 @@ TEST(CareerRules, MachineSoundsFollowTheOnScreenControls) {
 }
 
 }  // namespace
+
+// Free mode's deliver job played through: the two crates pushed onto the yellow square tick the
+// job on the board and keep it in the save file; after going home and coming back the board
+// still ticks it, its flag stands and the square's counter says it is done.
+TEST(FreeMode, TheDeliverJobIsDoneAndStaysDoneOnTheNextVisit) {
+  const std::string tag = "free-deliver", data = dataDir(tag);
+  PlayedRun r =
+      play("serbest", 1100, "tests/e2e/levels/data/serbest-deliver.txt", "900,1100", data, tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json &done = r.frames[0], &back = r.frames[1];
+  const std::string ticked = "[x] Deliver: push the 2 crates ahead onto the yellow square";
+  EXPECT_EQ(fieldsOf(done, "Jobs/Barn Zone", "DeliveryZone")["inside"], 2);
+  EXPECT_EQ(fieldsOf(done, "Jobs/Board Canvas/Counter", "Text")["text"],
+            "Crates on the yellow square: 2/2");
+  EXPECT_NE(fieldsOf(done, "Jobs/Board Canvas/Board/List", "Text")["text"].get<std::string>().find(
+                ticked),
+            std::string::npos);
+  ASSERT_EQ(back["scene"], "serbest") << "home and back into free mode";
+  EXPECT_TRUE(active(back, "Jobs/Deliver Done"));
+  EXPECT_EQ(fieldsOf(back, "Jobs/Board", "JobBoard")["finished"], 1);
+  EXPECT_NE(fieldsOf(back, "Jobs/Board Canvas/Board/List", "Text")["text"].get<std::string>().find(
+                ticked),
+            std::string::npos);
+  EXPECT_EQ(fieldsOf(back, "Jobs/Board Canvas/Counter", "Text")["text"],
+            "Crates on the yellow square: done");
+
+  furrow::ComponentRegistry registry;
+  furrow::Engine engine(registry);
+  furrow::Storage& store = engine.service<furrow::Storage>();
+  ASSERT_TRUE(store.openIn(data));
+  EXPECT_GT(store.getFloat("job.deliver"), 0.0) << "kept for a later run of the game";
+}
