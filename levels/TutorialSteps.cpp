@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "levels/ControlNames.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
@@ -54,8 +53,6 @@ bool TutorialSteps::stepDone(const TutorialStep& s) {
 }
 
 void TutorialSteps::frameStep() {
-  // The step names its controls as the device in hand does; another device renames them.
-  if (scene().input().deviceInUse() != shownFor) show();
   if (step >= static_cast<int>(steps.size())) return;
   if (!stepDone(steps[step])) return;
   ++step;
@@ -67,12 +64,11 @@ void TutorialSteps::frameStep() {
 
 void TutorialSteps::show() {
   if (!hint) return;
-  shownFor = scene().input().deviceInUse();
   if (step < static_cast<int>(steps.size()))
     hint->text = "Step " + std::to_string(step + 1) + "/" + std::to_string(steps.size()) + ": " +
-                 nameControls(steps[step].text, shownFor);
+                 steps[step].text;
   else if (!doneText.empty())
-    hint->text = nameControls(doneText, shownFor);
+    hint->text = doneText;
 }
 
 }  // namespace furrow

@@ -3,13 +3,10 @@
 // words; the step waits for the player to do it (press a key, start the engine, drive, stop,
 // look around, or make something appear), then the next step shows. After the last step the
 // `done` object is switched on (the rest of the level) and the hint goes quiet.
-// A step names its controls as {gas}, {brake} and the like (ControlNames), in the words of the
-// device the player drives with.
 
 #include <string>
 #include <vector>
 
-#include "platform/input/Input.h"
 #include "platform/input/Key.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -81,7 +78,6 @@ class TutorialSteps : public Component {
 
   int step = 0;           // the step waiting now; steps.size() when all are done
   bool movedYet = false;  // "stopped" waits for a stop after some driving
-  InputDevice shownFor = InputDevice::Keyboard;  // the device the hint names its controls for
 };
 
 }  // namespace furrow

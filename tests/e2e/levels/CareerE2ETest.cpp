@@ -240,7 +240,7 @@ TEST(FreeMode, TheDeliverJobIsDoneAndStaysDoneOnTheNextVisit) {
   const std::string ticked = "[x] Deliver: push the 2 crates ahead onto the yellow square";
   EXPECT_EQ(fieldsOf(done, "Jobs/Barn Zone", "DeliveryZone")["inside"], 2);
   EXPECT_EQ(fieldsOf(done, "Jobs/Board Canvas/Counter", "Text")["text"],
-            "Crates on the yellow square: 2/2");
+            "Crates delivered: 2/2");
   EXPECT_NE(fieldsOf(done, "Jobs/Board Canvas/Board/List", "Text")["text"].get<std::string>().find(
                 ticked),
             std::string::npos);
@@ -251,7 +251,7 @@ TEST(FreeMode, TheDeliverJobIsDoneAndStaysDoneOnTheNextVisit) {
                 ticked),
             std::string::npos);
   EXPECT_EQ(fieldsOf(back, "Jobs/Board Canvas/Counter", "Text")["text"],
-            "Crates on the yellow square: done");
+            "Crates delivered: done");
 
   furrow::ComponentRegistry registry;
   furrow::Engine engine(registry);
