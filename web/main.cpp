@@ -12,7 +12,7 @@
 #include "app/Registration.h"
 #include "app/Runner.h"
 #include "platform/scene/Registry.h"
-#include "web/UiQuery.h"
+#include "web/GameQuery.h"
 
 namespace furrow {
 namespace {
@@ -25,7 +25,7 @@ struct WebGame {
   std::unique_ptr<Runner> runner;
   int frames = 0;  // frames shown so far
   bool over = false;
-  std::string uiAnswer;  // the last answer of furrow_describe_ui, alive until the next call
+  std::string answer;  // the last answer of furrow_query, alive until the next call
 };
 
 // Store and "more games" links open in a new tab. Only web and store addresses: a link comes
@@ -64,12 +64,14 @@ void runFrame(void* arg) {
 }  // namespace
 }  // namespace furrow
 
-// The page's window.furrow.ui(path) (web/shell.html): where a node of the scene is on screen.
-// `game` is the pointer the page got with onGameStarted; the answer lasts until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* furrow_describe_ui(void* game, const char* path) {
+// The page's window.furrow.ui(path), .tractor(), .goal() and .lesson() (web/shell.html): what
+// the game shows and where (web/GameQuery.h). `game` is the pointer the page got with
+// onGameStarted; the answer lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* furrow_query(void* game, const char* name,
+                                                         const char* arg) {
   auto& g = *static_cast<furrow::WebGame*>(game);
-  g.uiAnswer = furrow::describeUiNode(g.runner->engine(), path ? path : "");
-  return g.uiAnswer.c_str();
+  g.answer = furrow::answerQuery(g.runner->engine(), name ? name : "", arg ? arg : "");
+  return g.answer.c_str();
 }
 
 int main(int argc, char** argv) {

@@ -1,9 +1,11 @@
 // Plays the browser build in Debian's headless Chromium as a phone player would, at 800 x 360
 // landscape, all by touch (Chromium's own touch input, several fingers at once): the home screen
 // (and its promotion panel from the local promotion server), Play, Level 1's lesson step by step
-// as its hints ask, driven to its finish, Levels; then a reload, and the level-select screen must
-// still show Level 1 as done (the save went through IndexedDB). Buttons are found by asking the
-// game where they are (window.furrow.ui), so a moved button moves the finger with it.
+// as it asks, driven to its finish, Levels; then a reload, and the level-select screen must
+// still show Level 1 as done (the save went through IndexedDB). The test asks the game what it
+// needs to know (window.furrow: where a button is, which lesson step waits and for what, where
+// the tractor and its goal are), so a moved button moves the finger with it and reworded hints
+// change nothing. A failed check names the stage and saves a screenshot beside the others.
 //   node play-level1.mjs --url http://127.0.0.1:PORT/ --promo http://127.0.0.1:PORT2 --shots DIR
 // Exits 0 when all of it worked; prints what it measured.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -21,26 +23,60 @@ const reference = { width: 1280, height: 720 }; // the UI's canvas units
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-  return ok;
+let stage = 'start';  // what the test is doing, named in failures
+let page = null;      // the game's tab, once open
+async function check(ok, what) {
+  if (ok) {
+    console.log(`ok   ${what}`);
+    return true;
+  }
+  failures++;
+  let shot = '';
+  if (options.shots && page) {
+    const file = join(options.shots, `failed-${failures}.png`);
+    try {
+      await page.screenshot({ path: file });
+      shot = ` (screen saved to ${file})`;
+    } catch (e) {
+      shot = ` (no screenshot: ${e.message})`;
+    }
+  }
+  console.log(`FAIL [${stage}] ${what}${shot}`);
+  return false;
 }
 
+// page.evaluate, again when a navigation or reload cut it off (the page's new document answers).
+const cutOff = /Execution context was destroyed|Cannot find context|navigat|Target closed|detached Frame/i;
+async function evaluate(fn, ...args) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await page.evaluate(fn, ...args);
+    } catch (e) {
+      if (attempt >= 20 || !cutOff.test(e.message)) throw e;
+      await sleep(250);
+    }
+  }
+}
+
+// What the game answers of its state (window.furrow.NAME(arg)); null before the game runs.
+const ask = (name, arg) => evaluate((n, a) => (window.furrow?.started ? window.furrow[n](a) : null), name, arg);
 // Where the game shows a node of its UI (page pixels, its text, whether a touch presses it).
-const ui = (page, path) => page.evaluate((p) => window.furrow.ui(p), path);
+const ui = (path) => ask('ui', path);
 const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
 
-// Waits until the node at `path` is shown and `ready(node)` holds; the node, or null on timeout.
-async function waitForUi(page, path, timeout, ready = (n) => n.pressable) {
+// Polls `read` until `ready(value)` holds; the value, or null on timeout.
+async function poll(read, timeout, ready) {
   const until = Date.now() + timeout;
   do {
-    const node = await ui(page, path);
-    if (node && ready(node)) return node;
+    const value = await read();
+    if (value && ready(value)) return value;
     await sleep(100);
   } while (Date.now() < until);
   return null;
 }
+
+// Waits until the node at `path` is shown and `ready(node)` holds; the node, or null on timeout.
+const waitForUi = (path, timeout, ready = (n) => n.pressable) => poll(() => ui(path), timeout, ready);
 
 // Fingers on the touch screen through Chromium's own touch input (DevTools' dispatchTouchEvent):
 // every event lists the fingers down after it; one missing from the list has lifted. Each touch
@@ -80,37 +116,262 @@ class Fingers {
   }
 }
 
-async function waitFor(page, what, fn, timeout, ...args) {
-  try {
-    await page.waitForFunction(fn, { timeout, polling: 100 }, ...args);
-    return true;
-  } catch {
-    return check(false, what);
+async function waitFor(what, fn, timeout, ...args) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    try {
+      await page.waitForFunction(fn, { timeout: Math.max(1, until - Date.now()), polling: 100 }, ...args);
+      return true;
+    } catch (e) {
+      if (Date.now() < until && cutOff.test(e.message)) continue;
+      return check(false, what);
+    }
   }
 }
 
-async function framesGoBy(page, n) {
-  const from = await page.evaluate(() => window.furrow.frame);
-  await page.waitForFunction((f) => window.furrow.frame >= f, { timeout: 30000, polling: 50 }, from + n);
+async function framesGoBy(n) {
+  const from = await evaluate(() => window.furrow.frame);
+  return waitFor(`${n} frames are drawn`, (f) => window.furrow.frame >= f, 30000, from + n);
 }
 
-async function shoot(page, name) {
+async function shoot(name) {
   if (options.shots) await page.screenshot({ path: join(options.shots, name) });
 }
 
 // A player's tap on the button at `path`, once the game shows it; false if it never does.
-async function tap(page, fingers, path, what) {
-  const node = await waitForUi(page, path, 30000);
-  if (!check(node !== null, `${what} is shown and can be pressed`)) return false;
+async function tap(fingers, path, what) {
+  const node = await waitForUi(path, 30000);
+  if (!(await check(node !== null, `${what} is shown and can be pressed`))) return false;
   const finger = await fingers.press(centre(node));
-  await framesGoBy(page, 2);
+  await framesGoBy(2);
   await fingers.lift(finger);
-  await framesGoBy(page, 2);
+  await framesGoBy(2);
   return true;
 }
 
 // Seconds since `t0` (Date.now()), for the printed timings.
 const since = (t0) => ((Date.now() - t0) / 1000).toFixed(1);
+
+async function play(errors, promoReplies) {
+  stage = 'home screen';
+  const query = options.promo ? '?setting=' + encodeURIComponent('promo.host=' + options.promo) : '';
+  const opened = Date.now();
+  await page.goto(options.url + query, { waitUntil: 'load' });
+  if (!(await waitFor('the home screen draws', () => window.furrow.firstFrameAt > 0, 60000))) return;
+  const firstFrame = await evaluate(() => window.furrow.firstFrameAt);
+  // A measurement, not a check: it says how fast this machine is as much as how lean the game is.
+  console.log(`measured: first frame ${Math.round(firstFrame)} ms after the page opened ` +
+              `(${Date.now() - opened} ms by the test's clock)`);
+  if (options.promo) {
+    for (let i = 0; i < 100 && promoReplies.length < 2; i++) await sleep(100);
+    await check(promoReplies.length >= 2 && promoReplies.every((s) => s === 200),
+                `promotion reply and icon fetched from the local server (${promoReplies.join(', ')})`);
+  }
+  await framesGoBy(30);
+  await shoot('web-home.png');
+
+  stage = 'resizing';
+  // The drawing follows the page's size and pixel density (a phone turned, a zoom).
+  await page.setViewport({ ...viewport, width: 640, height: 320, deviceScaleFactor: 3 });
+  await framesGoBy(5);
+  const drawn = await evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  await check(drawn[0] === 1920 && drawn[1] === 960, `canvas redrawn at 640 x 320 x 3 (${drawn.join(' x ')})`);
+  await page.setViewport(viewport);
+  await framesGoBy(5);
+
+  stage = 'hidden page';
+  // Hidden (another tab, the screen locked): no frames run until the page shows again.
+  const hide = (hidden) => evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await hide(true);
+  const frameHidden = await evaluate(() => window.furrow.frame);
+  await sleep(500);
+  const stillHidden = await evaluate(() => window.furrow.frame);
+  await hide(false);
+  await framesGoBy(5);
+  await check(stillHidden - frameHidden <= 1, `paused while hidden (${stillHidden - frameHidden} frames ran)`);
+
+  stage = 'to Level 1';
+  const fingers = new Fingers(await page.createCDPSession());
+  const toLevel = Date.now();
+  if (!(await tap(fingers, 'Canvas/Play', 'the home screen\'s Play'))) return;
+  if (!(await tap(fingers, 'Canvas/Level 1', 'Level 1 on the level-select screen'))) return;
+  const controls = new Controls(fingers, 'Touch Controls/Controls/');
+  if (!(await check((await waitForUi(controls.prefix + 'Engine', 30000)) !== null,
+                    'Level 1 shows the touch controls'))) return;
+  console.log(`measured: Level 1 playing ${since(toLevel)} s after the tap on Play`);
+
+  if (!(await playLesson(controls))) return;
+  const drove = Date.now();
+  if (!(await driveToGoal(controls))) return;
+  console.log(`measured: the drive to the finish took ${since(drove)} s`);
+  await sleep(700); // the success panel hides the pedals; the tractor rolls out
+  await shoot('web-level1-won.png');
+
+  stage = 'saving';
+  const savesBefore = await evaluate(() => window.furrow.saves);
+  if (!(await tap(fingers, 'Canvas/Success Panel/Sheet/Levels', 'the success panel\'s Levels'))) return;
+  await framesGoBy(30);
+  await waitFor('the progress reaches IndexedDB', (n) => window.furrow.saves > n, 10000, savesBefore - 1);
+  await sleep(500); // a write-back still running finishes
+
+  stage = 'reload';
+  // A reload: the level-select screen reads the save back from IndexedDB.
+  const dump = '/tmp/level-select.json';
+  const select = '?scene=' + encodeURIComponent('Level Selects') + '&frames=10&dump=' + dump;
+  await page.goto(options.url + select, { waitUntil: 'load' });
+  if (!(await waitFor('the level-select screen plays its frames', () => window.furrow.over !== null, 60000))) return;
+  await shoot('web-level-select.png');
+  const level1 = await evaluate((file) => {
+    const state = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
+    const nodes = state.frames[state.frames.length - 1].nodes;
+    const entry = nodes.find((n) => n.path === 'Canvas/Level 1');
+    const c = entry && entry.components.find((c) => c.type === 'LevelSelectEntry');
+    return c ? c.fields : {};
+  }, dump);
+  await check(level1.completed === true,
+              `after the reload Level 1 is still done (completed ${level1.completed}, ${level1.earned} stars)`);
+}
+
+// The level's touch controls held by fingers, by name ('Gas', 'Steer Buttons/Steer Right').
+class Controls {
+  constructor(fingers, prefix) {
+    this.fingers = fingers;
+    this.prefix = prefix;
+    this.held = new Map(); // control name -> finger id
+  }
+  // A finger on the control, kept there; false if the control cannot be pressed.
+  async hold(name) {
+    if (this.held.has(name)) return true;
+    const node = await waitForUi(this.prefix + name, 10000);
+    if (!node) return check(false, `the ${name} control can be pressed`);
+    this.held.set(name, await this.fingers.press(centre(node)));
+    return true;
+  }
+  async release(name) {
+    if (!this.held.has(name)) return;
+    await this.fingers.lift(this.held.get(name));
+    this.held.delete(name);
+  }
+  async releaseAll() {
+    for (const name of [...this.held.keys()]) await this.release(name);
+  }
+  async tap(name) {
+    if (!(await this.hold(name))) return false;
+    await framesGoBy(2);
+    await this.release(name);
+    return true;
+  }
+}
+
+// What a player does for each kind of lesson step, by touch.
+const lessonActs = {
+  engine: (c) => c.tap('Engine'),
+  moving: (c) => c.hold('Gas'),
+  steer: async (c) => (await c.hold('Gas')) && c.hold('Steer Buttons/Steer Right'),
+  stopped: async (c) => {
+    await c.release('Steer Buttons/Steer Right');
+    await c.release('Gas');
+    return c.hold('Brake');
+  },
+  look: async (c) => {
+    await c.releaseAll();
+    // A finger dragged over the open middle of the screen turns the view.
+    const from = { x: viewport.width / 2, y: viewport.height * 0.4 };
+    const look = await c.fingers.press(from);
+    for (let i = 1; i <= 8; i++) {
+      await c.fingers.move(look, { x: from.x + 8 * i, y: from.y });
+      await framesGoBy(1);
+    }
+    await c.fingers.lift(look);
+    return true;
+  },
+};
+
+// Level 1's lesson as the game runs it: each waiting step done by touch, until the game says the
+// lesson is over. False, after a failed check, if a step is never done.
+async function playLesson(controls) {
+  const started = Date.now();
+  let lesson = await poll(() => ask('lesson'), 10000, () => true);
+  if (!(await check(lesson !== null, 'Level 1 has a lesson'))) return false;
+  while (lesson.step < lesson.steps) {
+    const { step, waitFor: kind } = lesson;
+    stage = `lesson step ${step + 1} of ${lesson.steps} (${kind})`;
+    const act = lessonActs[kind];
+    if (!act) return check(false, `the test knows how to do a "${kind}" step`);
+    const t0 = Date.now();
+    if (!(await act(controls))) return false;
+    lesson = await poll(() => ask('lesson'), 30000, (l) => l.step > step);
+    const tractor = await ask('tractor');
+    if (!(await check(lesson !== null, `"${kind}" done by touch (tractor at ` +
+                      `${tractor ? tractor.position.map((v) => v.toFixed(1)).join(', ') : '?'}, ` +
+                      `${tractor ? tractor.speed.toFixed(1) : '?'} m/s)`))) return false;
+    console.log(`measured: the "${kind}" step took ${since(t0)} s`);
+  }
+  await controls.releaseAll();
+  console.log(`measured: the lesson's ${lesson.steps} steps took ${since(started)} s`);
+  return true;
+}
+
+// The signed angle (degrees) from the tractor's heading to its goal, seen from above: positive
+// when the goal lies to the tractor's right. The ground is x and z; a tractor heading +z has
+// +x on its right.
+function angleToGoal(tractor, goal) {
+  const [fx, , fz] = tractor.forward;
+  const bx = goal.position[0] - tractor.position[0];
+  const bz = goal.position[2] - tractor.position[2];
+  const ahead = fx * bx + fz * bz;
+  const right = fz * bx - fx * bz;
+  return (Math.atan2(right, ahead) * 180) / Math.PI;
+}
+
+// Then to the finish the lesson opened, the GAS pedal held and the steering buttons turning the
+// tractor toward the goal the game's guide names, until the success panel shows. Generous in
+// time: a slow machine draws few frames.
+async function driveToGoal(controls) {
+  stage = 'drive to the finish';
+  const gate = await poll(() => ask('goal'), 10000, () => true);
+  if (!(await check(gate !== null, 'the lesson opened a goal to drive to'))) return false;
+  console.log(`the goal: ${gate.path} at ${gate.position.map((v) => v.toFixed(1)).join(', ')}`);
+  if (!(await controls.hold('Gas'))) return false;
+  const shot = sleep(4000).then(() => shoot('web-level1.png'));
+  let won = null, side = null, tractor = null, goal = gate;
+  let stuckSince = null; // when the tractor last stopped making way, null while it rolls
+  const until = Date.now() + 180000;
+  while (!won && Date.now() < until) {
+    won = await ui('Canvas/Success Panel/Sheet/Levels');
+    if (won) break;
+    tractor = await ask('tractor');
+    goal = (await ask('goal')) ?? goal;
+    if (!tractor) {
+      await sleep(100);
+      continue;
+    }
+    // Turns when off by more than 5 degrees, straight again within 2: no wobble at the gate.
+    const error = angleToGoal(tractor, goal);
+    const limit = side ? 2 : 5;
+    const want = error > limit ? 'Right' : error < -limit ? 'Left' : null;
+    if (want !== side) {
+      if (side) await controls.release('Steer Buttons/Steer ' + side);
+      if (want && !(await controls.hold('Steer Buttons/Steer ' + want))) return false;
+      side = want;
+    }
+    if (tractor.speed > 0.3) stuckSince = null;
+    else stuckSince ??= Date.now();
+    if (stuckSince !== null && Date.now() - stuckSince > 20000) break;
+    await sleep(100);
+  }
+  await shot;
+  await controls.releaseAll();
+  const where = tractor
+    ? `tractor at ${tractor.position.map((v) => v.toFixed(1)).join(', ')}, ${tractor.speed.toFixed(1)} m/s, ` +
+      `${angleToGoal(tractor, goal).toFixed(0)} degrees off the goal at ${goal.position.map((v) => v.toFixed(1)).join(', ')}`
+    : 'no tractor driven';
+  return check(won !== null, `level 1 finished by driving to its goal (${where}` +
+               `${stuckSince !== null ? '; it stopped making way' : ''})`);
+}
 
 const profile = mkdtempSync(join(tmpdir(), 'furrow-chromium-'));
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
@@ -118,172 +379,19 @@ const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignor
 // Chromium's sandbox cannot start as root (CI containers); anywhere else it stays on.
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: 'new',
-                                         userDataDir: profile, args });
+                                         userDataDir: profile, args, protocolTimeout: 120000 });
 try {
-  const page = await browser.newPage();
+  page = await browser.newPage();
   await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const promoReplies = [];
   page.on('response', (r) => { if (options.promo && r.url().startsWith(options.promo)) promoReplies.push(r.status()); });
-
-  // The home screen.
-  const query = options.promo ? '?setting=' + encodeURIComponent('promo.host=' + options.promo) : '';
-  const opened = Date.now();
-  await page.goto(options.url + query, { waitUntil: 'load' });
-  await waitFor(page, 'the home screen draws', () => window.furrow.firstFrameAt > 0, 30000);
-  const firstFrame = await page.evaluate(() => window.furrow.firstFrameAt);
-  // A measurement, not a check: it says how fast this machine is as much as how lean the game is.
-  console.log(`measured: first frame ${Math.round(firstFrame)} ms after the page opened ` +
-              `(${Date.now() - opened} ms by the test's clock)`);
-  if (options.promo) {
-    for (let i = 0; i < 50 && promoReplies.length < 2; i++) await sleep(100);
-    check(promoReplies.length >= 2 && promoReplies.every((s) => s === 200),
-          `promotion reply and icon fetched from the local server (${promoReplies.join(', ')})`);
-  }
-  await framesGoBy(page, 30);
-  await shoot(page, 'web-home.png');
-
-  // The drawing follows the page's size and pixel density (a phone turned, a zoom).
-  await page.setViewport({ ...viewport, width: 640, height: 320, deviceScaleFactor: 3 });
-  await framesGoBy(page, 5);
-  const drawn = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  check(drawn[0] === 1920 && drawn[1] === 960, `canvas redrawn at 640 x 320 x 3 (${drawn.join(' x ')})`);
-  await page.setViewport(viewport);
-  await framesGoBy(page, 5);
-
-  // Hidden (another tab, the screen locked): no frames run until the page shows again.
-  const hide = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await hide(true);
-  const frameHidden = await page.evaluate(() => window.furrow.frame);
-  await sleep(500);
-  const stillHidden = await page.evaluate(() => window.furrow.frame);
-  await hide(false);
-  await framesGoBy(page, 5);
-  check(stillHidden - frameHidden <= 1, `paused while hidden (${stillHidden - frameHidden} frames ran)`);
-
-  // Play, then Level 1 on the level-select screen, then its lesson: each step is done when the
-  // hint moves on to the next.
-  const fingers = new Fingers(await page.createCDPSession());
-  const toLevel = Date.now();
-  await tap(page, fingers, 'Canvas/Play', 'the home screen\'s Play');
-  await tap(page, fingers, 'Canvas/Level 1', 'Level 1 on the level-select screen');
-  const controls = 'Touch Controls/Controls/';
-  const engine = await waitForUi(page, controls + 'Engine', 30000);
-  check(engine !== null, 'Level 1 shows the touch controls');
-  console.log(`measured: Level 1 playing ${since(toLevel)} s after the tap on Play`);
-  const hint = async () => (await ui(page, 'HUD/Canvas/Hint'))?.text ?? '';
-  // A finger on the touch control `name`, held; its id, or null if the control is not there.
-  const press = async (name) => {
-    const node = await waitForUi(page, controls + name, 10000);
-    if (node) return fingers.press(centre(node));
-    check(false, `the ${name} control can be pressed`);
-    return null;
-  };
-  const lessonStarted = Date.now();
-  let steps = 0;
-  // Carries out one step, then waits until the hint changes; false if it never does.
-  const step = async (what, act, timeout = 30000) => {
-    const before = await hint();
-    const t0 = Date.now();
-    await act();
-    const moved = await waitForUi(page, 'HUD/Canvas/Hint', timeout, (n) => n.text !== before);
-    if (!check(moved !== null, `lesson step "${what}" done by touch`)) return false;
-    console.log(`measured: ${what} took ${since(t0)} s`);
-    steps++;
-    return true;
-  };
-  let gas, right, brake;
-  (await step('engine', async () => {
-    const engine = await press('Engine');
-    await framesGoBy(page, 2);
-    await fingers.lift(engine);
-  })) &&
-    (await step('drive', async () => { gas = await press('Gas'); })) &&
-    (await step('steer', async () => { right = await press('Steer Buttons/Steer Right'); })) &&
-    (await step('brake', async () => {
-      await fingers.lift(right);
-      await fingers.lift(gas);
-      brake = await press('Brake');
-    })) &&
-    (await step('look around', async () => {
-      await fingers.lift(brake);
-      // A finger dragged over the open middle of the screen turns the view.
-      const from = { x: viewport.width / 2, y: viewport.height * 0.4 };
-      const look = await fingers.press(from);
-      for (let i = 1; i <= 8; i++) {
-        await fingers.move(look, { x: from.x + 8 * i, y: from.y });
-        await framesGoBy(page, 1);
-      }
-      await fingers.lift(look);
-    }));
-  console.log(`measured: the lesson's ${steps} steps took ${since(lessonStarted)} s`);
-
-  // Then to the finish gate ahead, the GAS pedal held until the success panel shows.
-  const drove = Date.now();
-  let won = null;
-  gas = await press('Gas');
-  if (gas !== null) {
-    const shot = (async () => {
-      await sleep(4000);
-      await shoot(page, 'web-level1.png');
-    })();
-    // Steered as the small map shows: the player's dot turned to its heading, the goal's dot.
-    // Generous: a slow machine draws few frames.
-    let steer = null, side = null;
-    const until = Date.now() + 180000;
-    while (!won && Date.now() < until) {
-      won = await ui(page, 'Canvas/Success Panel/Sheet/Levels');
-      const me = await ui(page, 'HUD/Canvas/Map/Player Dot');
-      const goal = await ui(page, 'HUD/Canvas/Map/Goal Dot');
-      let want = null;
-      if (me && goal) {
-        const a = (me.rotation * Math.PI) / 180;
-        const [hx, hy] = [-Math.sin(a), -Math.cos(a)]; // heading on the page, y down
-        const [bx, by] = [centre(goal).x - centre(me).x, centre(goal).y - centre(me).y];
-        const error = (Math.atan2(hx * by - hy * bx, hx * bx + hy * by) * 180) / Math.PI;
-        want = error > 4 ? 'Right' : error < -4 ? 'Left' : null;
-      }
-      if (want !== side) {
-        if (steer !== null) await fingers.lift(steer);
-        steer = want ? await press('Steer Buttons/Steer ' + want) : null;
-        side = want;
-      }
-      await sleep(100);
-    }
-    if (steer !== null) await fingers.lift(steer);
-    await shot;
-    await fingers.lift(gas);
-  }
-  check(won !== null, `level 1 finished (success panel after ${since(drove)} s of driving)`);
-  await sleep(700); // the success panel hides the pedals; the tractor rolls out
-  await shoot(page, 'web-level1-won.png');
-  const savesBefore = await page.evaluate(() => window.furrow.saves);
-  await tap(page, fingers, 'Canvas/Success Panel/Sheet/Levels', 'the success panel\'s Levels');
-  await framesGoBy(page, 30);
-  await waitFor(page, 'the progress reaches IndexedDB', (n) => window.furrow.saves > n, 10000,
-                savesBefore - 1);
-  await sleep(500); // a write-back still running finishes
-
-  // A reload: the level-select screen reads the save back from IndexedDB.
-  const dump = '/tmp/level-select.json';
-  const select = '?scene=' + encodeURIComponent('Level Selects') + '&frames=10&dump=' + dump;
-  await page.goto(options.url + select, { waitUntil: 'load' });
-  await waitFor(page, 'the level-select screen plays its frames', () => window.furrow.over !== null, 30000);
-  await shoot(page, 'web-level-select.png');
-  const level1 = await page.evaluate((file) => {
-    const state = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
-    const nodes = state.frames[state.frames.length - 1].nodes;
-    const entry = nodes.find((n) => n.path === 'Canvas/Level 1');
-    const c = entry && entry.components.find((c) => c.type === 'LevelSelectEntry');
-    return c ? c.fields : {};
-  }, dump);
-  check(level1.completed === true,
-        `after the reload Level 1 is still done (completed ${level1.completed}, ${level1.earned} stars)`);
-  check(errors.length === 0, 'no page errors' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await play(errors, promoReplies);
+  await check(errors.length === 0, 'no page errors' + (errors.length ? ': ' + errors.join(' | ') : ''));
+} catch (e) {
+  // Puppeteer's own failures (a lost browser, a call timed out) end the run with where they hit.
+  await check(false, `the test stopped: ${e.stack || e}`);
 } finally {
   await browser.close();
   rmSync(profile, { recursive: true, force: true });
