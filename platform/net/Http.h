@@ -1,7 +1,8 @@
 #pragma once
-// HTTP for the game: GET and URL-encoded form POST through libcurl's multi interface. Requests
-// run in the background without threads; poll(), called once per frame by the loop, moves them
-// on and runs each finished request's callback there, on the main thread.
+// HTTP for the game: GET and URL-encoded form POST through libcurl's multi interface (in the
+// browser, its fetch API; HttpBackend.h). Requests run in the background without threads; poll(),
+// called once per frame by the loop, moves them on and runs each finished request's callback there,
+// on the main thread.
 //
 // Every request has connect and total time-outs and a cap on the reply body, so a silent or
 // endless server can never hold a request forever. A request belongs to the HttpRequest handle

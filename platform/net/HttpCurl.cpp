@@ -1,0 +1,160 @@
+// Http's desktop backend: libcurl's multi interface, moved on by Http::poll on the main thread,
+// without threads of its own.
+
+#include <curl/curl.h>
+
+#include <map>
+
+#include "platform/net/HttpBackend.h"
+
+namespace furrow {
+
+namespace {
+
+struct CurlTransfer : HttpTransfer {
+  CURL* easy = nullptr;   // null once finished or cancelled
+  bool overflow = false;  // the body went past maxBody and the transfer was aborted
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<CurlTransfer*>(user);
+  const size_t n = size * count;
+  if (t.response.body.size() + n > t.maxBody) {
+    t.overflow = true;
+    return 0;  // tells curl to abort the transfer
+  }
+  t.response.body.append(data, n);
+  return n;
+}
+
+void configure(CurlTransfer& t, const std::string& url, const HttpOptions& o) {
+  CURL* easy = t.easy;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.timeoutMs);
+  curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+  // Only web addresses, and no redirects: the services we talk to answer where they are asked,
+  // and a reply must not send us to another host (or, through one, to the local network).
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+}
+
+class CurlMulti : public HttpMulti {
+ public:
+  CurlMulti() : multi_(curl_multi_init()) {}
+  ~CurlMulti() override {
+    for (auto& [easy, transfer] : running_) {
+      curl_multi_remove_handle(multi_, easy);
+      curl_easy_cleanup(easy);
+      transfer->easy = nullptr;
+      transfer->state = HttpTransfer::State::Cancelled;
+    }
+    curl_multi_cleanup(multi_);
+  }
+  CurlMulti(const CurlMulti&) = delete;
+  CurlMulti& operator=(const CurlMulti&) = delete;
+
+  std::shared_ptr<HttpTransfer> start(const std::string& url, const std::vector<FormField>* form,
+                                      const HttpOptions& options) override {
+    auto t = std::make_shared<CurlTransfer>();
+    t->maxBody = options.maxBodyBytes;
+    t->easy = curl_easy_init();
+    if (!t->easy) return finishEarly(std::move(t), "cannot create a request");
+    configure(*t, url, options);
+    if (form) {
+      const std::string body = encodeForm(*form);
+      curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+      curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    }
+    if (curl_multi_add_handle(multi_, t->easy) != CURLM_OK)
+      return finishEarly(std::move(t), "cannot start the request");
+    running_.emplace(t->easy, t);
+    return t;
+  }
+
+  void cancel(HttpTransfer& transfer) override {
+    if (transfer.state != HttpTransfer::State::Running) return;
+    transfer.state = HttpTransfer::State::Cancelled;
+    transfer.onDone = nullptr;
+    // Every transfer this multi is given is one it started.
+    auto& t = static_cast<CurlTransfer&>(transfer);
+    if (!t.easy) return;
+    // Removed from the multi before cleanup, as libcurl requires.
+    curl_multi_remove_handle(multi_, t.easy);
+    curl_easy_cleanup(t.easy);
+    running_.erase(t.easy);  // may release the last reference but the caller's
+    t.easy = nullptr;
+  }
+
+  std::vector<std::shared_ptr<HttpTransfer>> collectFinished() override;
+  size_t running() const override { return running_.size(); }
+  void waitForActivity(int maxMs) override { curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr); }
+
+ private:
+  // A request that failed before it began still reports through collectFinished().
+  std::shared_ptr<HttpTransfer> finishEarly(std::shared_ptr<CurlTransfer> t, std::string error) {
+    if (t->easy) curl_easy_cleanup(t->easy);
+    t->easy = nullptr;
+    t->response.error = std::move(error);
+    early_.push_back(t);
+    return t;
+  }
+  void finish(CurlTransfer& t, CURLcode result);
+
+  CURLM* multi_;
+  std::map<CURL*, std::shared_ptr<CurlTransfer>> running_;
+  std::vector<std::shared_ptr<HttpTransfer>> early_;  // failed to start, not yet collected
+};
+
+void CurlMulti::finish(CurlTransfer& t, CURLcode result) {
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.response.status);
+  if (t.overflow || result == CURLE_FILESIZE_EXCEEDED) {
+    t.response.error = "reply body larger than " + std::to_string(t.maxBody) + " bytes";
+  } else if (result != CURLE_OK) {
+    t.response.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
+  } else if (t.response.status >= 400) {
+    t.response.error = "HTTP " + std::to_string(t.response.status);
+  } else if (t.response.status >= 300) {
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    t.response.error = "HTTP " + std::to_string(t.response.status) + ": redirect" +
+                       (location ? std::string(" to ") + location : std::string()) +
+                       " not followed";
+    t.response.body.clear();
+  }
+  curl_multi_remove_handle(multi_, t.easy);
+  curl_easy_cleanup(t.easy);
+  t.easy = nullptr;
+}
+
+std::vector<std::shared_ptr<HttpTransfer>> CurlMulti::collectFinished() {
+  std::vector<std::shared_ptr<HttpTransfer>> finished = std::move(early_);
+  early_.clear();
+  int active = 0;
+  curl_multi_perform(multi_, &active);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    auto it = running_.find(msg->easy_handle);
+    if (it == running_.end()) continue;
+    std::shared_ptr<CurlTransfer> t = std::move(it->second);
+    running_.erase(it);
+    finish(*t, msg->data.result);
+    finished.push_back(std::move(t));
+  }
+  return finished;
+}
+
+}  // namespace
+
+std::shared_ptr<HttpMulti> makeHttpMulti() {
+  return std::make_shared<CurlMulti>();
+}
+
+}  // namespace furrow
