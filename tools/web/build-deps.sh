@@ -20,6 +20,15 @@ compile_c() {
   shift 2
   printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c "emcc -O2 -w $flags -c '$dir/{}.c' -o '$dir/out/{}.o'"
 }
+# compile_tree SRC OUT FLAGS FILE...: each SRC/FILE (C or C++) into OUT, the object named after
+# the file's path (the same name in two folders stays two objects), $jobs at a time.
+compile_tree() {
+  local src=$1 out=$2 flags=$3
+  shift 3
+  mkdir -p "$out"
+  printf '%s\n' "$@" | xargs -P "$jobs" -I{} sh -c \
+    'emcc -w $3 -c "$1/$4" -o "$2/$(echo "$4" | sed "s|^\./||; s|/|_|g").o"' _ "$src" "$out" "$flags" {}
+}
 done_with() { touch "$cache/stamps/$1"; echo "web deps: $1 ready after ${SECONDS} s"; }
 
 # Unpacks source package $1 (applying Debian's patches) and prints its folder.
@@ -36,41 +45,46 @@ if ! ls "$cache/src"/{bullet,libsdl2,sqlite3,zlib,libpng1.6,libjpeg-turbo}_*.dsc
   "$here/fetch-sources.sh" "$cache"
 fi
 
-# Only what the game uses of Bullet: collision, dynamics and its maths.
+# Only what the game uses of Bullet: rigid bodies, their constraints, collision and the maths,
+# compiled straight from its sources. Bullet's CMake would also configure (a minute under
+# emscripten on two cores) and compile its multi-body (Featherstone), MLCP, vehicle, character
+# and GImpact code, which the game never links.
+bullet_parts="LinearMath BulletCollision/BroadphaseCollision BulletCollision/CollisionDispatch
+  BulletCollision/CollisionShapes BulletCollision/NarrowPhaseCollision
+  BulletDynamics/ConstraintSolver BulletDynamics/Dynamics"
 if ! have bullet; then
   echo "web deps: Bullet"
   src=$(unpack bullet)
-  emcmake cmake -S "$src" -B "$src/out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF \
-    -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
-    -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF \
-    -DINSTALL_LIBS=ON -DUSE_GLUT=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
-    > "$cache/bullet.log" 2>&1 || { cat "$cache/bullet.log" >&2; exit 1; }
-  cmake --build "$src/out" -j "$jobs" --target BulletDynamics BulletCollision LinearMath \
-    > "$cache/bullet.log" 2>&1 || { cat "$cache/bullet.log" >&2; exit 1; }
+  # The world importer reads files into GImpact shapes: neither is used.
+  files=$(cd "$src/src" && for part in $bullet_parts; do ls "$part"/*.cpp; done |
+    grep -v btCollisionWorldImporter)
+  compile_tree "$src/src" "$src/out" "-O3 -DNDEBUG -I$src/src" $files
+  rm -f "$prefix"/lib/lib{LinearMath,BulletCollision,BulletDynamics}.a
+  emar rcs "$prefix/lib/libLinearMath.a" "$src"/out/LinearMath_*.o
+  emar rcs "$prefix/lib/libBulletCollision.a" "$src"/out/BulletCollision_*.o
+  emar rcs "$prefix/lib/libBulletDynamics.a" "$src"/out/BulletDynamics_*.o
   mkdir -p "$prefix/include/bullet"
   (cd "$src/src" && find . -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
-  find "$src/out" -name 'libBulletDynamics.a' -o -name 'libBulletCollision.a' -o -name 'libLinearMath.a' |
-    xargs -I{} cp {} "$prefix/lib/"
   rm -rf "$src"
   done_with bullet
 fi
 
-# SDL2's own emscripten backend: window, GL context, keyboard, mouse, touch. Compiled straight
-# from its sources with the configuration SDL ships for emscripten (SDL_config_emscripten.h),
-# which takes a fraction of the time of SDL's CMake checks; only the parts that configuration
-# switches on for the browser are compiled.
-sdl_parts=". atomic audio audio/emscripten audio/dummy audio/disk cpuinfo dynapi events file
-  filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten libm loadso/dlopen locale
-  locale/emscripten misc misc/emscripten power power/emscripten render render/software
-  render/opengles2 sensor sensor/dummy stdlib thread thread/generic timer timer/unix video
-  video/emscripten video/dummy video/yuv2rgb"
+# SDL2's own emscripten backend, as far as the game's browser window uses it: the window, its GL
+# context, keyboard, mouse and touch. Compiled straight from its sources with the configuration
+# SDL ships for emscripten (SDL_config_emscripten.h), which takes a fraction of the time of
+# SDL's CMake checks. Its audio (the game plays through OpenAL), joystick, haptic and sensor
+# subsystems are switched off and left out, as are its power, locale, URL and file-system
+# queries, which nothing calls.
+sdl_parts=". atomic cpuinfo dynapi events file libm loadso/dlopen render render/software
+  render/opengles2 stdlib thread thread/generic timer timer/unix video video/emscripten
+  video/yuv2rgb"
+sdl_flags="-DSDL_AUDIO_DISABLED=1 -DSDL_JOYSTICK_DISABLED=1 -DSDL_SENSOR_DISABLED=1"
 if ! have sdl2; then
   echo "web deps: SDL2"
   src=$(unpack libsdl2)
-  mkdir -p "$src/out" "$prefix/include/SDL2"
-  (cd "$src/src" && for part in $sdl_parts; do ls "$part"/*.c; done) |
-    xargs -P "$jobs" -I{} sh -c 'emcc -O2 -w -I"$1/include" -c "$1/src/$2" -o "$1/out/$(echo "$2" | sed "s|^\./||; s|/|_|g").o"' _ "$src" {}
+  mkdir -p "$prefix/include/SDL2"
+  files=$(cd "$src/src" && for part in $sdl_parts; do ls "$part"/*.c; done)
+  compile_tree "$src/src" "$src/out" "-O2 -I$src/include $sdl_flags" $files
   rm -f "$prefix/lib/libSDL2.a"
   emar rcs "$prefix/lib/libSDL2.a" "$src"/out/*.o
   cp "$src"/include/*.h "$prefix/include/SDL2/"
