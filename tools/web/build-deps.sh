@@ -69,16 +69,16 @@ if ! have bullet; then
   done_with bullet
 fi
 
-# SDL2's own emscripten backend, as far as the game's browser window uses it: the window, its GL
-# context, keyboard, mouse and touch. Compiled straight from its sources with the configuration
-# SDL ships for emscripten (SDL_config_emscripten.h), which takes a fraction of the time of
-# SDL's CMake checks. Its audio (the game plays through OpenAL), joystick, haptic and sensor
-# subsystems are switched off and left out, as are its power, locale, URL and file-system
-# queries, which nothing calls.
-sdl_parts=". atomic cpuinfo dynapi events file libm loadso/dlopen render render/software
-  render/opengles2 stdlib thread thread/generic timer timer/unix video video/emscripten
-  video/yuv2rgb"
-sdl_flags="-DSDL_AUDIO_DISABLED=1 -DSDL_JOYSTICK_DISABLED=1 -DSDL_SENSOR_DISABLED=1"
+# SDL2's own emscripten backend, as far as the game links it: the window, its GL context,
+# keyboard, mouse, touch, game controllers and sensors. Compiled straight from its sources with
+# the configuration SDL ships for emscripten (SDL_config_emscripten.h), which takes a fraction of
+# the time of SDL's CMake checks. Its audio (the game plays through OpenAL) is switched off and
+# left out, as are haptic feedback (off in that configuration) and the power, locale, URL and
+# file-system queries, which nothing calls.
+sdl_parts=". atomic cpuinfo dynapi events file joystick joystick/emscripten libm loadso/dlopen
+  render render/software render/opengles2 sensor sensor/dummy stdlib thread thread/generic timer
+  timer/unix video video/emscripten video/yuv2rgb"
+sdl_flags="-DSDL_AUDIO_DISABLED=1"
 if ! have sdl2; then
   echo "web deps: SDL2"
   src=$(unpack libsdl2)
