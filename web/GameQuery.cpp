@@ -71,6 +71,7 @@ std::string describeTractor(Engine& engine) {
   return nlohmann::json{{"path", body.path()},
                         {"position", vec3(body.position())},
                         {"forward", vec3(body.forward())},
+                        {"up", vec3(body.up())},
                         {"speed", rigid ? glm::length(rigid->velocity()) : 0.0f}}
       .dump();
 }
@@ -80,7 +81,9 @@ std::string describeGoal(Engine& engine) {
       engine, [](const GoalGuide& g) { return g.enabled() && g.currentGoal() != nullptr; });
   if (!guide) return "null";
   const Node& goal = *guide->currentGoal();
-  return nlohmann::json{{"path", goal.path()}, {"position", vec3(goal.position())}}.dump();
+  return nlohmann::json{
+      {"path", goal.path()}, {"position", vec3(goal.position())}, {"forward", vec3(goal.forward())}}
+      .dump();
 }
 
 std::string describeLesson(Engine& engine) {

@@ -19,10 +19,11 @@ class Engine;
 std::string describeUiNode(Engine& engine, std::string_view path);
 
 // The tractor being driven (the first with its controller switched on): {"path", "position"
-// [x, y, z] in metres, "forward" [x, y, z] unit vector, "speed" m/s}.
+// [x, y, z] in metres, "forward" and "up" [x, y, z] unit vectors, "speed" m/s}.
 std::string describeTractor(Engine& engine);
 
-// The goal the scene's guide points at now (its first shown target): {"path", "position"}.
+// The goal the scene's guide points at now (its first shown target): {"path", "position",
+// "forward" (the way a gate faces)}.
 // "null" when there is no guide or every target is done or hidden.
 std::string describeGoal(Engine& engine);
 

@@ -80,38 +80,38 @@ const waitForUi = (path, timeout, ready = (n) => n.pressable) => poll(() => ui(p
 
 // Fingers on the touch screen through Chromium's own touch input (DevTools' dispatchTouchEvent):
 // every event lists the fingers down after it; one missing from the list has lifted. Each touch
-// gets a new id, as a phone's browser gives it.
+// gets a new touch id, as a phone's browser gives it; the test keeps its own handle per finger.
 class Fingers {
   constructor(cdp) {
     this.cdp = cdp;
-    this.down = new Map(); // finger id -> page point
-    this.next = 1;         // the id of the next touch
+    this.down = new Map(); // finger handle -> { point: page point, touch: its touch id now }
+    this.next = 1;         // the next handle and touch id
   }
   async send(type) {
-    const touchPoints = [...this.down].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 6,
-                                                           radiusY: 6, force: 1 }));
+    const touchPoints = [...this.down.values()].map(({ point, touch }) => ({
+      id: touch, x: point.x, y: point.y, radiusX: 6, radiusY: 6, force: 1 }));
     await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
-  // A finger touches `point`; its id.
+  // A finger touches `point`; its handle.
   async press(point) {
-    const id = this.next++;
-    this.down.set(id, point);
+    const finger = this.next++;
+    this.down.set(finger, { point, touch: finger });
     await this.send('touchStart');
-    return id;
+    return finger;
   }
-  async move(id, point) {
-    this.down.set(id, point);
+  async move(finger, point) {
+    this.down.get(finger).point = point;
     await this.send('touchMove');
   }
   // Chromium does not always lift the right one of several fingers, so all lift and the others
-  // touch again where they were.
-  async lift(id) {
-    if (!this.down.delete(id)) return;
+  // touch again where they were, as new touches.
+  async lift(finger) {
+    if (!this.down.delete(finger)) return;
     const others = [...this.down];
     this.down.clear();
     await this.send('touchEnd');
     if (!others.length) return;
-    for (const [other, point] of others) this.down.set(other, point);
+    for (const [other, { point }] of others) this.down.set(other, { point, touch: this.next++ });
     await this.send('touchStart');
   }
 }
@@ -207,6 +207,7 @@ async function play(errors, promoReplies) {
   const drove = Date.now();
   if (!(await driveToGoal(controls))) return;
   console.log(`measured: the drive to the finish took ${since(drove)} s`);
+  if (controls.missed) console.log(`note: the game missed ${controls.missed} touch(es), pressed again`);
   await sleep(700); // the success panel hides the pedals; the tractor rolls out
   await shoot('web-level1-won.png');
 
@@ -241,22 +242,54 @@ class Controls {
     this.fingers = fingers;
     this.prefix = prefix;
     this.held = new Map(); // control name -> finger id
+    this.missed = 0;       // touches the game did not take, pressed again
   }
-  // A finger on the control, kept there; false if the control cannot be pressed.
-  async hold(name) {
+  // A finger on the control, kept there; false if the control cannot be pressed (a failed check
+  // unless `quiet`).
+  async hold(name, quiet = false) {
     if (this.held.has(name)) return true;
     const node = await waitForUi(this.prefix + name, 10000);
-    if (!node) return check(false, `the ${name} control can be pressed`);
+    if (!node) return quiet ? false : check(false, `the ${name} control can be pressed`);
     this.held.set(name, await this.fingers.press(centre(node)));
+    await this.confirm(`pressing ${name}`);
     return true;
   }
   async release(name) {
     if (!this.held.has(name)) return;
     await this.fingers.lift(this.held.get(name));
     this.held.delete(name);
+    await this.confirm(`lifting ${name}`);
   }
   async releaseAll() {
     for (const name of [...this.held.keys()]) await this.release(name);
+  }
+  // "Gas (pressed), Steer Buttons/Steer Left (NOT pressed)": the fingers the test holds, and
+  // whether the game shows their controls held.
+  async describe() {
+    const parts = [];
+    for (const name of this.held.keys())
+      parts.push(`${name} (${(await ui(this.prefix + name))?.pressed ? 'pressed' : 'NOT pressed'})`);
+    return parts.join(', ') || 'nothing';
+  }
+  // After a finger went down or up: every control still held shows pressed in the game. One
+  // that does not lost its touch (seen on a machine loaded to a few frames a second: the page
+  // gets the touch, the button stays up); it is pressed again, as a player would, and printed.
+  async confirm(what) {
+    for (let attempt = 1; attempt <= 3; attempt++) {
+      await framesGoBy(2);
+      const lost = [];
+      for (const name of this.held.keys())
+        if ((await ui(this.prefix + name))?.pressed === false) lost.push(name);
+      if (!lost.length) return;
+      for (const name of lost) {
+        const node = await ui(this.prefix + name);
+        if (!node) continue;
+        console.log(`  after ${what}: the game shows ${name} up though a finger holds it; pressed again`);
+        this.missed++;
+        await this.fingers.lift(this.held.get(name));
+        this.held.set(name, await this.fingers.press(centre(node)));
+      }
+    }
   }
   async tap(name) {
     if (!(await this.hold(name))) return false;
@@ -276,14 +309,17 @@ const lessonActs = {
     await c.release('Gas');
     return c.hold('Brake');
   },
-  look: async (c) => {
+  look: async (c, step) => {
     await c.releaseAll();
-    // A finger dragged over the open middle of the screen turns the view.
+    // A finger dragged to and fro over the open middle of the screen turns the view, until the
+    // game takes it as looking around.
     const from = { x: viewport.width / 2, y: viewport.height * 0.4 };
     const look = await c.fingers.press(from);
-    for (let i = 1; i <= 8; i++) {
-      await c.fingers.move(look, { x: from.x + 8 * i, y: from.y });
+    for (let i = 1; i <= 40; i++) {
+      const k = i % 32; // out 128 pixels to the right and back
+      await c.fingers.move(look, { x: from.x + 8 * (k < 16 ? k : 32 - k), y: from.y });
       await framesGoBy(1);
+      if ((await ask('lesson'))?.step > step) break;
     }
     await c.fingers.lift(look);
     return true;
@@ -302,7 +338,7 @@ async function playLesson(controls) {
     const act = lessonActs[kind];
     if (!act) return check(false, `the test knows how to do a "${kind}" step`);
     const t0 = Date.now();
-    if (!(await act(controls))) return false;
+    if (!(await act(controls, step))) return false;
     lesson = await poll(() => ask('lesson'), 30000, (l) => l.step > step);
     const tractor = await ask('tractor');
     if (!(await check(lesson !== null, `"${kind}" done by touch (tractor at ` +
@@ -315,30 +351,42 @@ async function playLesson(controls) {
   return true;
 }
 
-// The signed angle (degrees) from the tractor's heading to its goal, seen from above: positive
-// when the goal lies to the tractor's right. The ground is x and z; a tractor heading +z has
-// +x on its right.
-function angleToGoal(tractor, goal) {
-  const [fx, , fz] = tractor.forward;
-  const bx = goal.position[0] - tractor.position[0];
-  const bz = goal.position[2] - tractor.position[2];
-  const ahead = fx * bx + fz * bz;
-  const right = fz * bx - fx * bz;
-  return (Math.atan2(right, ahead) * 180) / Math.PI;
+// Where to aim for `goal`: a gate is driven through, so the point 12 m beyond it on the far side
+// from the tractor; near the gate a small sideways miss then asks for a small turn, not a full
+// lock.
+function aimPoint(tractor, goal) {
+  const [gx, , gz] = goal.position;
+  let [nx, , nz] = goal.forward;
+  if (nx * (gx - tractor.position[0]) + nz * (gz - tractor.position[2]) < 0) [nx, nz] = [-nx, -nz];
+  return [gx + 12 * nx, gz + 12 * nz];
 }
+
+// The signed angle (degrees) from the tractor's heading to `aim` [x, z], seen from above:
+// positive when it lies to the tractor's right. The ground is x and z; a tractor heading +z has
+// +x on its right.
+function angleTo(tractor, aim) {
+  const [fx, , fz] = tractor.forward;
+  const bx = aim[0] - tractor.position[0];
+  const bz = aim[1] - tractor.position[2];
+  return (Math.atan2(fz * bx - fx * bz, fx * bx + fz * bz) * 180) / Math.PI;
+}
+
+const xyz = (v) => v.map((c) => c.toFixed(1)).join(', ');
 
 // Then to the finish the lesson opened, the GAS pedal held and the steering buttons turning the
 // tractor toward the goal the game's guide names, until the success panel shows. Generous in
-// time: a slow machine draws few frames.
+// time: a slow machine draws few frames. Prints where the tractor is every few seconds, so a
+// failed drive shows its way there.
 async function driveToGoal(controls) {
   stage = 'drive to the finish';
   const gate = await poll(() => ask('goal'), 10000, () => true);
   if (!(await check(gate !== null, 'the lesson opened a goal to drive to'))) return false;
-  console.log(`the goal: ${gate.path} at ${gate.position.map((v) => v.toFixed(1)).join(', ')}`);
+  console.log(`the goal: ${gate.path} at ${xyz(gate.position)}`);
   if (!(await controls.hold('Gas'))) return false;
   const shot = sleep(4000).then(() => shoot('web-level1.png'));
-  let won = null, side = null, tractor = null, goal = gate;
+  let won = null, side = null, tractor = null, goal = gate, error = 0, rolled = false;
   let stuckSince = null; // when the tractor last stopped making way, null while it rolls
+  let reported = 0;      // when the way was last printed
   const until = Date.now() + 180000;
   while (!won && Date.now() < until) {
     won = await ui('Canvas/Success Panel/Sheet/Levels');
@@ -349,14 +397,29 @@ async function driveToGoal(controls) {
       await sleep(100);
       continue;
     }
+    if (tractor.up[1] < 0.5) {
+      // On its side or roof: nothing a player steers out of.
+      rolled = true;
+      break;
+    }
     // Turns when off by more than 5 degrees, straight again within 2: no wobble at the gate.
-    const error = angleToGoal(tractor, goal);
+    error = angleTo(tractor, aimPoint(tractor, goal));
     const limit = side ? 2 : 5;
     const want = error > limit ? 'Right' : error < -limit ? 'Left' : null;
     if (want !== side) {
       if (side) await controls.release('Steer Buttons/Steer ' + side);
-      if (want && !(await controls.hold('Steer Buttons/Steer ' + want))) return false;
       side = want;
+      if (want && !(await controls.hold('Steer Buttons/Steer ' + want, true))) {
+        // The success panel covers the controls once the gate is passed.
+        won = await ui('Canvas/Success Panel/Sheet/Levels');
+        if (won) break;
+        return check(false, `the Steer ${want} control can be pressed`);
+      }
+    }
+    if (Date.now() - reported > 5000) {
+      reported = Date.now();
+      console.log(`  driving: at ${xyz(tractor.position)}, ${tractor.speed.toFixed(1)} m/s, ` +
+                  `${error.toFixed(0)} degrees off, steering ${side ?? 'straight'}`);
     }
     if (tractor.speed > 0.3) stuckSince = null;
     else stuckSince ??= Date.now();
@@ -364,13 +427,14 @@ async function driveToGoal(controls) {
     await sleep(100);
   }
   await shot;
+  const holding = await controls.describe();
   await controls.releaseAll();
   const where = tractor
-    ? `tractor at ${tractor.position.map((v) => v.toFixed(1)).join(', ')}, ${tractor.speed.toFixed(1)} m/s, ` +
-      `${angleToGoal(tractor, goal).toFixed(0)} degrees off the goal at ${goal.position.map((v) => v.toFixed(1)).join(', ')}`
+    ? `tractor at ${xyz(tractor.position)}, up ${xyz(tractor.up)}, ${tractor.speed.toFixed(1)} m/s, ` +
+      `${error.toFixed(0)} degrees off its aim past the goal at ${xyz(goal.position)}`
     : 'no tractor driven';
-  return check(won !== null, `level 1 finished by driving to its goal (${where}` +
-               `${stuckSince !== null ? '; it stopped making way' : ''})`);
+  const why = rolled ? '; it rolled over' : stuckSince !== null ? '; it stopped making way' : '';
+  return check(won !== null, `level 1 finished by driving to its goal (${where}${why}; holding ${holding})`);
 }
 
 const profile = mkdtempSync(join(tmpdir(), 'furrow-chromium-'));
