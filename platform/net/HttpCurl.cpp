@@ -1,5 +1,6 @@
 // Http's desktop backend: libcurl's multi interface, moved on by Http::poll on the main thread,
-// without threads of its own.
+// without threads of its own. The multi handle is made with the first request: a run that sends
+// none never loads libcurl (CurlLibrary.cpp).
 
 #include <curl/curl.h>
 
@@ -47,7 +48,7 @@ void configure(CurlTransfer& t, const std::string& url, const HttpOptions& o) {
 
 class CurlMulti : public HttpMulti {
  public:
-  CurlMulti() : multi_(curl_multi_init()) {}
+  CurlMulti() = default;
   ~CurlMulti() override {
     for (auto& [easy, transfer] : running_) {
       curl_multi_remove_handle(multi_, easy);
@@ -55,7 +56,7 @@ class CurlMulti : public HttpMulti {
       transfer->easy = nullptr;
       transfer->state = HttpTransfer::State::Cancelled;
     }
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_multi_cleanup(multi_);
   }
   CurlMulti(const CurlMulti&) = delete;
   CurlMulti& operator=(const CurlMulti&) = delete;
@@ -72,7 +73,8 @@ class CurlMulti : public HttpMulti {
       curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
       curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
-    if (curl_multi_add_handle(multi_, t->easy) != CURLM_OK)
+    if (!multi_) multi_ = curl_multi_init();
+    if (!multi_ || curl_multi_add_handle(multi_, t->easy) != CURLM_OK)
       return finishEarly(std::move(t), "cannot start the request");
     running_.emplace(t->easy, t);
     return t;
@@ -94,7 +96,10 @@ class CurlMulti : public HttpMulti {
 
   std::vector<std::shared_ptr<HttpTransfer>> collectFinished() override;
   size_t running() const override { return running_.size(); }
-  void waitForActivity(int maxMs) override { curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr); }
+  void waitForActivity(int maxMs) override {
+    if (!multi_) return;  // nothing was ever sent, so nothing can arrive
+    curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr);
+  }
 
  private:
   // A request that failed before it began still reports through collectFinished().
@@ -107,7 +112,7 @@ class CurlMulti : public HttpMulti {
   }
   void finish(CurlTransfer& t, CURLcode result);
 
-  CURLM* multi_;
+  CURLM* multi_ = nullptr;  // null until the first request
   std::map<CURL*, std::shared_ptr<CurlTransfer>> running_;
   std::vector<std::shared_ptr<HttpTransfer>> early_;  // failed to start, not yet collected
 };
@@ -136,6 +141,7 @@ void CurlMulti::finish(CurlTransfer& t, CURLcode result) {
 std::vector<std::shared_ptr<HttpTransfer>> CurlMulti::collectFinished() {
   std::vector<std::shared_ptr<HttpTransfer>> finished = std::move(early_);
   early_.clear();
+  if (!multi_) return finished;
   int active = 0;
   curl_multi_perform(multi_, &active);
   int left = 0;
