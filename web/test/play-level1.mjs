@@ -254,14 +254,15 @@ class Controls {
     await this.confirm(`pressing ${name}`);
     return true;
   }
-  async release(name) {
+  async release(name, confirm = true) {
     if (!this.held.has(name)) return;
     await this.fingers.lift(this.held.get(name));
     this.held.delete(name);
-    await this.confirm(`lifting ${name}`);
+    if (confirm) await this.confirm(`lifting ${name}`);
   }
+  // Every finger up (at the end of a drive the success panel has already let the controls go).
   async releaseAll() {
-    for (const name of [...this.held.keys()]) await this.release(name);
+    for (const name of [...this.held.keys()]) await this.release(name, false);
   }
   // "Gas (pressed), Steer Buttons/Steer Left (NOT pressed)": the fingers the test holds, and
   // whether the game shows their controls held.
