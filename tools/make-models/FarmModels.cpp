@@ -213,6 +213,74 @@ Mesh fence() {
   return m;
 }
 
+// A long boundary run of post-and-rail fence along x from its node, `length` m: a post every
+// 2.4 m, two rails and a kick board. One draw for the whole side of a field.
+Mesh fenceRun(float length) {
+  Mesh m;
+  m.useSlot(0);
+  const int posts = static_cast<int>(std::round(length / 2.4f));
+  const float step = length / static_cast<float>(posts);
+  for (int i = 0; i <= posts; ++i) {
+    const float k = static_cast<float>(i);
+    const float lean = (noise1(k * 1.3f) - 0.5f) * 3.0f;  // old posts never stand quite straight
+    m.box(at({step * k, 0.6f, 0}, kZ, lean), {0.14f, 1.2f, 0.14f}, 0.02f);
+  }
+  for (float y : {0.5f, 0.95f}) m.box(at({length * 0.5f, y, 0.08f}), {length, 0.1f, 0.04f});
+  m.box(at({length * 0.5f, 0.12f, 0.08f}), {length, 0.16f, 0.03f});
+  return m;
+}
+
+// A young plant to be picked up: crossed leaves on a short stem over a mound of earth, drawn
+// about its node 0.4 m above the ground (as the seedlings stand).
+Mesh seedling() {
+  Mesh m;
+  m.useSlot(1);
+  m.lathe(at({0, -0.4f, 0}), {{0.38f, 0}, {0.26f, 0.09f}, {0, 0.12f}}, 10);
+  m.useSlot(0);
+  m.cylinder(at({0, -0.16f, 0}), 0.025f, 0.5f, 5);
+  for (int k = 0; k < 5; ++k) {
+    const float turn = 72.0f * static_cast<float>(k);
+    const float tilt = 35.0f + 10.0f * static_cast<float>(k % 2);
+    // A leaf: a flat diamond leaning out from the stem.
+    m.prism(at({0, -0.25f + 0.06f * static_cast<float>(k), 0}, kY, turn) * at({0, 0, 0}, kX, -tilt),
+            {{0, 0}, {0.09f, 0.16f}, {0, 0.38f}, {-0.09f, 0.16f}}, 0.015f);
+  }
+  m.lathe(at({0, 0.1f, 0}), {{0, 0}, {0.09f, 0.05f}, {0, 0.18f}}, 6);  // the bud
+  return m;
+}
+
+// A wooden crate of 1 m (the loads' nodes scale it): a frame of battens round plank faces.
+Mesh crate() {
+  Mesh m;
+  m.useSlot(0);
+  m.box(at({0, 0, 0}), {0.96f, 0.96f, 0.96f});
+  m.useSlot(1);
+  for (float a : {-0.46f, 0.46f})
+    for (float b : {-0.46f, 0.46f}) {
+      m.box(at({a, 0, b}), {0.1f, 1.0f, 0.1f});
+      m.box(at({0, a, b}), {1.0f, 0.1f, 0.1f});
+      m.box(at({a, b, 0}), {0.1f, 0.1f, 1.0f});
+    }
+  for (float side : {-1.0f, 1.0f}) {  // diagonal braces on the four sides
+    m.box(at({0, 0, side * 0.49f}, kZ, 45), {1.2f, 0.09f, 0.03f});
+    m.box(at({side * 0.49f, 0, 0}, kX, 45), {0.03f, 0.09f, 1.2f});
+  }
+  return m;
+}
+
+// A small square bale of 1 m (the loads' nodes scale it), bound by two strings of twine.
+Mesh squareBale() {
+  Mesh m;
+  m.useSlot(0);
+  m.box(at({0, 0, 0}), {1.0f, 1.0f, 1.0f}, 0.08f);
+  m.useSlot(1);
+  for (float x : {-0.25f, 0.25f}) {
+    m.box(at({x, 0, 0}), {0.03f, 1.01f, 0.94f});
+    m.box(at({x, 0, 0}), {0.03f, 0.94f, 1.01f});
+  }
+  return m;
+}
+
 // A five-bar field gate, 4 m, hinged at its node.
 Mesh gate() {
   Mesh m;
@@ -303,6 +371,30 @@ Mesh roadMarkings(float length, float gap, float gapAt) {
   return m;
 }
 
+// The paint on a 6 m road `length` m long along z through crossings `gap` m wide at each of
+// `gapsAt` (z, ascending): dashed centre line and edge lines between them, no stop lines (the
+// scene draws its own where its lights stand).
+Mesh roadMarkingsThrough(float length, float gap, const std::vector<float>& gapsAt) {
+  Mesh m;
+  m.useSlot(0);
+  const Vec3 up(0, 1, 0);
+  auto strip = [&](float x0, float x1, float z0, float z1) {
+    m.quad({x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}, up);
+  };
+  std::vector<float> ends{-length * 0.5f};
+  for (float g : gapsAt) {
+    ends.push_back(g - gap * 0.5f);
+    ends.push_back(g + gap * 0.5f);
+  }
+  ends.push_back(length * 0.5f);
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+    const float from = ends[i], to = ends[i + 1];
+    for (float d = from + 1.0f; d + 3.0f < to; d += 9.0f) strip(-0.075f, 0.075f, d, d + 3.0f);
+    for (float x : {-2.75f, 2.75f}) strip(x - 0.06f, x + 0.06f, from, to);
+  }
+  return m;
+}
+
 // A pond with a muddy bank and a few reeds, `radius` m of open water, on its node.
 Mesh pond(float radius) {
   Mesh m;
@@ -338,6 +430,14 @@ std::vector<Model> farmModels() {
   out.push_back(single("hay_bale.glb", {kHay, kHayEnd}, "Hay Bale", roundBale()));
   out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
+  out.push_back(single("fence_run.glb", {kFence}, "Fence", fenceRun(66)));
+  out.push_back(
+      single("seedling.glb",
+             {{"plant_green", {0.20f, 0.70f, 0.18f, 1}}, {"soil", {0.42f, 0.30f, 0.19f, 1}}},
+             "Seedling", seedling()));
+  out.push_back(
+      single("crate.glb", {kFence, {"wood", {0.45f, 0.30f, 0.17f, 1}}}, "Crate", crate()));
+  out.push_back(single("square_bale.glb", {kHay, kHayEnd}, "Bale", squareBale()));
   out.push_back(single("crop_rows.glb", {kCrop}, "Crop Rows", cropRows(6, 40)));
   out.push_back(single("grass_tufts.glb", {kGrassTuft}, "Grass", grassTufts(16, 120)));
   out.push_back(single("tree_line.glb", {kBark, kLeafDark}, "Tree Line", treeLine(14, 6.0f)));
@@ -347,6 +447,9 @@ std::vector<Model> farmModels() {
   // Free mode's east-west road, whose crossing lies 24 m east of its middle.
   out.push_back(
       single("road_markings_240_east.glb", {paint}, "Road Markings", roadMarkings(240, 6, 24)));
+  // The traffic lesson's road north from the yard, across its two crossroads.
+  out.push_back(single("road_markings_traffic.glb", {paint}, "Road Markings",
+                       roadMarkingsThrough(130, 7, {-25, 20})));
   out.push_back(single(
       "pond.glb", {{"water", {0.22f, 0.42f, 0.62f, 1}}, {"soil", {0.42f, 0.30f, 0.19f, 1}}, kLeaf},
       "Pond", pond(5)));
