@@ -349,6 +349,7 @@ std::vector<Model> machineModels() {
 
 std::vector<Model> gameModels() {
   std::vector<Model> out = machineModels();
+  for (Model& m : loaderModels()) out.push_back(std::move(m));
   for (Model& m : implementModels()) out.push_back(std::move(m));
   for (Model& m : farmModels()) out.push_back(std::move(m));
   std::set<std::string> shapes;  // one mesh per shape of ground
