@@ -31,8 +31,9 @@ PAINTED = ("gravel", "soil")
 
 
 def ground(patches):
-    """The level's ground: its terrain prefab (terrain_<scene>, added by write) over a plane
-    collider, with the patches that are not painted on it."""
+    """The level's ground: its terrain prefab (terrain_<scene>, added by write) over the plane
+    the wheels roll on (the terrain is flat where the level is played, inside the fence), with
+    the patches that are not painted on it."""
     children = [p for p in patches if p["components"][0]["materials"][0] not in PAINTED]
     return {"name": "Ground", "components": [{"type": "PlaneCollider"}], "children": children}
 
@@ -146,9 +147,7 @@ SCENERY = {
     "career01": lambda: career_farm(house=True),
     "career02": lambda: career_farm(),
     "career03": lambda: career_farm(house=True),
-    # The crates' pushing is sensitive to the order the solver meets the bodies: the replay wins
-    # with this farm.
-    "career04": lambda: career_farm(bales=False),
+    "career04": lambda: career_farm(),
     "career05": traffic_farm,
     "career06": lambda: career_farm(house=True),
     "career07": lambda: career_farm(house=True),

@@ -39,6 +39,7 @@ GroundLayout career(const char* name, std::vector<Area> gravel, std::vector<Area
   g.ploughed = std::move(ploughed);
   g.ploughed.push_back(kCropField);
   g.tracks = std::move(tracks);
+  g.heightField = false;
   return g;
 }
 
@@ -52,12 +53,13 @@ GroundLayout traffic() {
   return g;
 }
 
-GroundLayout lesson(const char* name, Area flat, Area field) {
+GroundLayout lesson(const char* name, Area flat, std::vector<Area> fields) {
   GroundLayout g;
   g.name = g.shape = name;
   g.flat = {flat};
   g.gravel = {kStartYard};
-  g.ploughed = {field};
+  g.ploughed = std::move(fields);
+  g.heightField = false;
   return g;
 }
 
@@ -70,15 +72,25 @@ const GroundLayout& farmLayout() {
 
 std::vector<GroundLayout> groundLayouts() {
   std::vector<GroundLayout> out{farmLayout()};
-  out.push_back(lesson("level1", {-50, 30, -30, 80}, {-5, 5, 29, 47}));
-  out.push_back(lesson("level2", {-55, 30, -30, 80}, {-17, -7, 31, 53}));
-  GroundLayout level3 = lesson("level3", {-55, 35, -30, 90}, {7, 21, 29, 57});
+  // The lessons' fields with their seedlings, then the crop rows' patches beside them.
+  GroundLayout level1 =
+      lesson("level1", {-50, 30, -30, 80}, {{-5, 5, 29, 47}, {9, 23, 29, 47}, {-21, -7, 39, 57}});
+  level1.tracks = {{{0, 7}, {0, 28}, 2.5f}};
+  out.push_back(level1);
+  GroundLayout level2 = lesson("level2", {-55, 30, -30, 80},
+                               {{-17, -7, 31, 53}, {7, 21, 35, 53}, {-37, -23, 39, 57}});
+  level2.tracks = {{{0, 7}, {10, 20}, 2.5f}};
+  out.push_back(level2);
+  GroundLayout level3 = lesson("level3", {-55, 35, -30, 90}, {{7, 21, 29, 57}, {-31, -17, 33, 51}});
   level3.flat.push_back({-kFar, kFar, 54, 70});
   level3.flat.push_back({16, 32, -kFar, kFar});
+  level3.tracks = {{{0, 7}, {-12, 22}, 2.5f}};
   out.push_back(level3);
   GroundLayout crossing;
   crossing.name = crossing.shape = "crossing";
+  crossing.heightField = false;  // nothing rolls there: the free camera flies over it
   crossing.flat = {{-40, 40, -40, 45}, {-10, 10, -kFar, kFar}, {-kFar, kFar, -10, 10}};
+  crossing.ploughed = {{7, 21, -31, -13}, {11, 25, 19, 37}};
   out.push_back(crossing);
   out.push_back(career("career01", {}, {}, {{{0, 7}, {0, 76}, 3.5f}}));
   out.push_back(career("career02", {}, {}, {{{0, 7}, {1.5f, 20}, 2.5f}}));

@@ -160,6 +160,20 @@ std::vector<unsigned char> terrainSplat(const GroundLayout& layout, const Terrai
 }
 
 std::string terrainPrefab(const GroundLayout& layout, const TerrainGrid& g) {
+  const std::string name = "terrain_" + layout.name;
+  const std::string renderer = "    { \"type\": \"MeshRenderer\", \"mesh\": \"terrain_" +
+                               layout.shape + ".glb\", \"materials\": [\"" + name +
+                               "\"],\n      \"castShadows\": false }";
+  std::string out =
+      "{\n  // Written by tools/make-models (make models): do not edit by hand. The ground of " +
+      layout.name + ",\n  // drawn from terrain_" + layout.shape + ".glb with the splat texture " +
+      name +
+      (layout.heightField ? ", and the height field the wheels\n  // roll on, from the same "
+                            "heights. Flat (height 0) where it is played on; hills around.\n"
+                          : ". Flat (height 0) where it is played on, where the\n  // "
+                            "scene's plane carries the wheels; hills around.\n") +
+      "  \"name\": \"Terrain\",\n  \"tag\": \"Scenery\",\n  \"components\": [\n" + renderer;
+  if (!layout.heightField) return out + "\n  ]\n}\n";
   std::string heights;
   char buf[32];
   for (int r = 0; r < g.rows; ++r) {
@@ -171,25 +185,8 @@ std::string terrainPrefab(const GroundLayout& layout, const TerrainGrid& g) {
   }
   std::snprintf(buf, sizeof buf, "[%.0f, 0, %.0f]", static_cast<double>(g.origin.x),
                 static_cast<double>(g.origin.y));
-  const std::string name = "terrain_" + layout.name;
-  return "{\n"
-         "  // Written by tools/make-models (make models): do not edit by hand. The ground of " +
-         layout.name +
-         ",\n"
-         "  // drawn from terrain_" +
-         layout.shape + ".glb with the splat texture " + name +
-         ", and the height field the wheels\n"
-         "  // roll on, from the same heights. Flat (height 0) where it is played on; hills "
-         "around.\n"
-         "  \"name\": \"Terrain\",\n"
-         "  \"tag\": \"Scenery\",\n"
-         "  \"components\": [\n"
-         "    { \"type\": \"MeshRenderer\", \"mesh\": \"terrain_" +
-         layout.shape + ".glb\", \"materials\": [\"" + name +
-         "\"],\n"
-         "      \"castShadows\": false },\n"
-         "    { \"type\": \"HeightfieldCollider\", \"center\": " +
-         std::string(buf) + ", \"cellSize\": " + std::to_string(static_cast<int>(g.cellSize)) +
+  return out + ",\n    { \"type\": \"HeightfieldCollider\", \"center\": " + std::string(buf) +
+         ", \"cellSize\": " + std::to_string(static_cast<int>(g.cellSize)) +
          ",\n      \"columns\": " + std::to_string(g.columns) +
          ", \"rows\": " + std::to_string(g.rows) + ", \"heights\": [\n" + heights +
          "\n      ] }\n  ]\n}\n";

@@ -34,6 +34,10 @@ struct GroundLayout {
   std::vector<Area> gravel;    // yards
   std::vector<Track> tracks;   // dirt tracks
   int splatSize = 512;         // texels per side of the splat texture
+  // Whether the prefab carries the height field. A level's wheels roll on its scene's plane
+  // instead, which matches the flat play area its fence keeps them on: the levels' recorded
+  // replays are tuned to the plane's contacts.
+  bool heightField = true;
 };
 
 struct TerrainGrid {
