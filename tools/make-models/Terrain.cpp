@@ -170,8 +170,8 @@ std::string terrainPrefab(const GroundLayout& layout, const TerrainGrid& g) {
       name +
       (layout.heightField ? ", and the height field the wheels\n  // roll on, from the same "
                             "heights. Flat (height 0) where it is played on; hills around.\n"
-                          : ". Flat (height 0) where it is played on, where the\n  // "
-                            "scene's plane carries the wheels; hills around.\n") +
+                          : ".\n  // Flat (height 0) where it is played on, where the scene's "
+                            "plane carries the wheels;\n  // hills around.\n") +
       "  \"name\": \"Terrain\",\n  \"tag\": \"Scenery\",\n  \"components\": [\n" + renderer;
   if (!layout.heightField) return out + "\n  ]\n}\n";
   std::string heights;
