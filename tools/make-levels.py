@@ -101,10 +101,12 @@ def career_farm(barn=True, silo=True, house=False, bales=True):
     """The farm round a career level's play area (x -32..32, z -30..104, flat): a fence at its
     edge with woods beyond on the hills, the barn, silo and machine shed by the yard, bales,
     crop rows on the field to the north-east, and trees."""
-    out = [fence_side("Fence South", (-31, -29), (31, -29)), fence_side("Fence North", (-31, 103), (31, 103)),
-           fence_side("Fence West", (-31, -29), (-31, 103)), fence_side("Fence East", (31, -29), (31, 103)),
-           tree_belt("Woods West", (-40, 10), 90), tree_belt("Woods East", (40, 60), 90),
-           tree_belt("Woods North", (0, 112)), tree_belt("Woods South", (4, -38)),
+    sides = [fence_side("Fence South", (-31, -29), (31, -29)), fence_side("Fence North", (-31, 103), (31, 103)),
+             fence_side("Fence West", (-31, -29), (-31, 103)), fence_side("Fence East", (31, -29), (31, 103))]
+    for side in sides:  # each side keeps its collider; the ring is drawn in one piece
+        del side["children"]
+    out = [{"name": "Fence", "children": [model("Rails", (0, 0), "career_fence.glb", ["fence_wood"])] + sides},
+           model("Woods", (0, 0), "career_woods.glb", ["bark", "leaf_dark"]),
            prop("shed", "Machine Shed", (22, 6), -90),
            prop("crop_rows", "Crop Rows 1", (14, 44)), prop("crop_rows", "Crop Rows 2", (14, 62)),
            prop("tree_oak", "Oak 1", (-14, -19), 40), prop("tree_oak", "Oak 2", (13, -22), 130),

@@ -223,10 +223,48 @@ Mesh fenceRun(float length) {
   for (int i = 0; i <= posts; ++i) {
     const float k = static_cast<float>(i);
     const float lean = (noise1(k * 1.3f) - 0.5f) * 3.0f;  // old posts never stand quite straight
-    m.box(at({step * k, 0.6f, 0}, kZ, lean), {0.14f, 1.2f, 0.14f}, 0.02f);
+    m.box(at({step * k, 0.6f, 0}, kZ, lean), {0.14f, 1.2f, 0.14f});
   }
   for (float y : {0.5f, 0.95f}) m.box(at({length * 0.5f, y, 0.08f}), {length, 0.1f, 0.04f});
   m.box(at({length * 0.5f, 0.12f, 0.08f}), {length, 0.16f, 0.03f});
+  return m;
+}
+
+// A belt of trees along x, `count` of them about `spacing` m apart, pines and broadleaves mixed
+// with heights and offsets of their own: one draw per colour for a whole horizon of woodland.
+Mesh treeLine(int count, float spacing) {
+  Mesh m;
+  for (int i = 0; i < count; ++i) {
+    const float k = static_cast<float>(i);
+    const float height = 6.0f + 3.0f * noise1(k * 1.7f);
+    const Vec3 p(
+        spacing * (k - static_cast<float>(count - 1) * 0.5f) + 2.0f * noise1(k * 3.1f) - 1.0f, 0,
+        6.0f * noise1(k * 5.3f) - 3.0f);
+    m.append(i % 3 == 1 ? tree(height * 0.8f, k) : pine(height), at(p, kY, k * 37.0f));
+  }
+  return m;
+}
+
+// The fence round a play area x0..x1 by z0..z1, all four sides in one draw.
+Mesh fenceRing(float x0, float x1, float z0, float z1) {
+  Mesh m;
+  const Mesh along = fenceRun(x1 - x0), across = fenceRun(z1 - z0);
+  m.append(along, at({x0, 0, z0}));
+  m.append(along, at({x0, 0, z1}));
+  m.append(across, at({x0, 0, z0}, kY, -90));
+  m.append(across, at({x1, 0, z0}, kY, -90));
+  return m;
+}
+
+// Woods on the hills beyond a play area: belts of trees along each side, one draw per colour.
+Mesh woodsRing(float x0, float x1, float z0, float z1) {
+  Mesh m;
+  const Mesh belt = treeLine(14, 6.0f);
+  const float cx = (x0 + x1) * 0.5f;
+  m.append(belt, at({x0 - 9, 0, z0 + 40}, kY, 90));
+  m.append(belt, at({x1 + 9, 0, z1 - 44}, kY, 90));
+  m.append(belt, at({cx, 0, z1 + 9}));
+  m.append(belt, at({cx + 4, 0, z0 - 9}));
   return m;
 }
 
@@ -310,21 +348,6 @@ Mesh cropRows(int rows, int plants) {
         m.prism(at({x, 0, z}, kY, turn), {{-0.02f, 0}, {0.02f, 0}, {0.0f, 0.45f}}, 0.36f);
       }
     }
-  return m;
-}
-
-// A belt of trees along x, `count` of them about `spacing` m apart, pines and broadleaves mixed
-// with heights and offsets of their own: one draw per colour for a whole horizon of woodland.
-Mesh treeLine(int count, float spacing) {
-  Mesh m;
-  for (int i = 0; i < count; ++i) {
-    const float k = static_cast<float>(i);
-    const float height = 6.0f + 3.0f * noise1(k * 1.7f);
-    const Vec3 p(
-        spacing * (k - static_cast<float>(count - 1) * 0.5f) + 2.0f * noise1(k * 3.1f) - 1.0f, 0,
-        6.0f * noise1(k * 5.3f) - 3.0f);
-    m.append(i % 3 == 1 ? tree(height * 0.8f, k) : pine(height), at(p, kY, k * 37.0f));
-  }
   return m;
 }
 
@@ -431,6 +454,10 @@ std::vector<Model> farmModels() {
   out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
   out.push_back(single("fence_run.glb", {kFence}, "Fence", fenceRun(66)));
+  // The career levels' play area (tools/make-levels.py): x -31..31, z -29..103.
+  out.push_back(single("career_fence.glb", {kFence}, "Fence", fenceRing(-31, 31, -29, 103)));
+  out.push_back(
+      single("career_woods.glb", {kBark, kLeafDark}, "Woods", woodsRing(-31, 31, -29, 103)));
   out.push_back(
       single("seedling.glb",
              {{"plant_green", {0.20f, 0.70f, 0.18f, 1}}, {"soil", {0.42f, 0.30f, 0.19f, 1}}},
