@@ -269,21 +269,25 @@ Mesh woodsRing(float x0, float x1, float z0, float z1) {
 }
 
 // A young plant to be picked up: crossed leaves on a short stem over a mound of earth, drawn
-// about its node 0.4 m above the ground (as the seedlings stand).
+// about its node 0.4 m above the ground (as the seedlings stand), large enough to be seen from
+// the chase camera.
 Mesh seedling() {
-  Mesh m;
-  m.useSlot(1);
-  m.lathe(at({0, -0.4f, 0}), {{0.38f, 0}, {0.26f, 0.09f}, {0, 0.12f}}, 10);
-  m.useSlot(0);
-  m.cylinder(at({0, -0.16f, 0}), 0.025f, 0.5f, 5);
+  Mesh plant;  // built from the ground up
+  plant.useSlot(1);
+  plant.lathe(at({0, 0, 0}), {{0.3f, 0}, {0.2f, 0.07f}, {0, 0.1f}}, 10);
+  plant.useSlot(0);
+  plant.cylinder(at({0, 0.22f, 0}), 0.02f, 0.4f, 5);
   for (int k = 0; k < 5; ++k) {
     const float turn = 72.0f * static_cast<float>(k);
     const float tilt = 35.0f + 10.0f * static_cast<float>(k % 2);
     // A leaf: a flat diamond leaning out from the stem.
-    m.prism(at({0, -0.25f + 0.06f * static_cast<float>(k), 0}, kY, turn) * at({0, 0, 0}, kX, -tilt),
-            {{0, 0}, {0.09f, 0.16f}, {0, 0.38f}, {-0.09f, 0.16f}}, 0.015f);
+    plant.prism(
+        at({0, 0.12f + 0.05f * static_cast<float>(k), 0}, kY, turn) * at({0, 0, 0}, kX, -tilt),
+        {{0, 0}, {0.08f, 0.13f}, {0, 0.3f}, {-0.08f, 0.13f}}, 0.015f);
   }
-  m.lathe(at({0, 0.1f, 0}), {{0, 0}, {0.09f, 0.05f}, {0, 0.18f}}, 6);  // the bud
+  plant.lathe(at({0, 0.4f, 0}), {{0, 0}, {0.07f, 0.04f}, {0, 0.14f}}, 6);  // the bud
+  Mesh m;
+  m.append(plant, scaled(at({0, -0.4f, 0}), Vec3(1.6f)));
   return m;
 }
 
