@@ -587,7 +587,7 @@ def backhoe_dig():
              "children": [mesh("Mark", [0, 0.006, 0], [4, 0.02, 3], "soil"),
                           {"name": "Heap", "position": [3, 0, 0], "scale": [1.6, 1.0, 1.6], "children": [
                               {"name": "Earth", "position": [0, 0.5, 0],
-                               "components": [{"type": "MeshRenderer", "mesh": "sphere", "materials": ["soil"]}]}]}]},
+                               "components": [{"type": "MeshRenderer", "mesh": "earth_heap.glb", "materials": ["soil"]}]}]}]},
             finish([0, 0, 30])] + guide(["Ditch", "Finish"], (0, 0, 10), 30) + common("")
 
 

@@ -291,6 +291,25 @@ Mesh seedling() {
   return m;
 }
 
+// A heap of dug earth in a unit sphere's place (centred on its node, 1 m across and 1 m high,
+// the heap's node scales it as it grows): a low mound with clods tumbled round its foot.
+Mesh earthHeap() {
+  Mesh m;
+  m.useSlot(0);
+  m.lathe(
+      at({0, 0, 0}),
+      {{0.5f, -0.5f}, {0.46f, -0.3f}, {0.36f, -0.06f}, {0.22f, 0.24f}, {0.08f, 0.46f}, {0, 0.5f}},
+      11);
+  for (int i = 0; i < 9; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / 9.0f + noise1(static_cast<float>(i)),
+                r = 0.36f + 0.12f * noise1(static_cast<float>(i) * 2.7f);
+    const float size = 0.08f + 0.06f * noise1(static_cast<float>(i) * 5.1f);
+    m.box(at({std::cos(a) * r, -0.46f, std::sin(a) * r}, Vec3(1, 1, 0.3f), 40.0f * noise1(a)),
+          Vec3(size), size * 0.3f);
+  }
+  return m;
+}
+
 // A wooden crate of 1 m (the loads' nodes scale it): a frame of battens round plank faces.
 Mesh crate() {
   Mesh m;
@@ -469,6 +488,8 @@ std::vector<Model> farmModels() {
   out.push_back(
       single("crate.glb", {kFence, {"wood", {0.45f, 0.30f, 0.17f, 1}}}, "Crate", crate()));
   out.push_back(single("square_bale.glb", {kHay, kHayEnd}, "Bale", squareBale()));
+  out.push_back(
+      single("earth_heap.glb", {{"soil", {0.42f, 0.30f, 0.19f, 1}}}, "Earth", earthHeap()));
   out.push_back(single("crop_rows.glb", {kCrop}, "Crop Rows", cropRows(6, 40)));
   out.push_back(single("grass_tufts.glb", {kGrassTuft}, "Grass", grassTufts(16, 120)));
   out.push_back(single("tree_line.glb", {kBark, kLeafDark}, "Tree Line", treeLine(14, 6.0f)));
