@@ -25,11 +25,140 @@ def mesh(name, pos, scale, material, rot=None):
     return n
 
 
+# Yards, lanes, tracks and fields are painted on each level's own ground (its layout is in
+# tools/make-models/GroundLayouts.cpp); only roads and markers stay drawn on top of it.
+PAINTED = ("gravel", "soil")
+
+
 def ground(patches):
-    children = [mesh("Grass", [0, -0.01, 0], [300, 0.02, 300], "grass"),
-                mesh("Yard", [0, 0.003, 0], [16, 0.02, 16], "gravel")]
-    children += patches
+    """The level's ground: its terrain prefab (terrain_<scene>, added by write) over the plane
+    the wheels roll on (the terrain is flat where the level is played, inside the fence), with
+    the patches that are not painted on it."""
+    children = [p for p in patches if p["components"][0]["materials"][0] not in PAINTED]
     return {"name": "Ground", "components": [{"type": "PlaneCollider"}], "children": children}
+
+
+def prop(prefab, name, pos, yaw=0, scale=None):
+    n = {"prefab": prefab, "name": name, "position": [pos[0], 0, pos[1]]}
+    if yaw:
+        n["rotation"] = [0, yaw, 0]
+    if scale:
+        n["scale"] = [scale, scale, scale]
+    return n
+
+
+def model(name, pos, glb, materials, yaw=0, shadows=True, min_quality=0, y=0):
+    c = {"type": "MeshRenderer", "mesh": glb, "materials": materials}
+    if not shadows:
+        c["castShadows"] = False
+    if min_quality:
+        c["minQuality"] = min_quality
+    n = {"name": name, "position": [pos[0], y, pos[1]], "components": [c]}
+    if yaw:
+        n["rotation"] = [0, yaw, 0]
+    return n
+
+
+FENCE_RUN = 66  # metres of fence in fence_run.glb, along its node's x
+
+
+def fence_side(name, start, end):
+    """A post-and-rail fence from `start` to `end` (x, z) along x or z, one collider for it."""
+    (x0, z0), (x1, z1) = start, end
+    length = abs(x1 - x0) + abs(z1 - z0)
+    yaw = 0 if z0 == z1 else -90  # a run along +z turns its x toward +z
+    if (x1 < x0) or (z1 < z0):
+        yaw += 180
+    runs = -(-length // FENCE_RUN)
+    stretch = length / (runs * FENCE_RUN)
+    children = [{"name": "Run %d" % (i + 1), "position": [i * FENCE_RUN * stretch, 0, 0],
+                 "scale": [stretch, 1, 1],
+                 "components": [{"type": "MeshRenderer", "mesh": "fence_run.glb", "materials": ["fence_wood"]}]}
+                for i in range(int(runs))]
+    return {"name": name, "tag": "Scenery", "position": [x0, 0, z0], "rotation": [0, yaw, 0],
+            "components": [{"type": "BoxCollider", "size": [length, 1.2, 0.3], "center": [length / 2, 0.6, 0]}],
+            "children": children}
+
+
+def tree_belt(name, pos, yaw=0):
+    return model(name, pos, "tree_line.glb", ["bark", "leaf_dark"], yaw)
+
+
+def farm_house(name, pos, yaw=0):
+    x, z = pos
+    n = {"name": name, "tag": "Scenery", "position": [x, 0, z], "children": [
+        {"name": "Walls", "position": [0, 2, 0], "scale": [6, 4, 9], "components": [{"type": "BoxCollider"}]},
+        {"name": "Roof", "position": [0, 2, 0], "components": [{
+            "type": "MeshRenderer", "mesh": "farmhouse.glb",
+            "materials": ["house_wall", "mill_roof", "trim_white", "window_dark", "fence_wood"]}]},
+        {"prefab": "chimney", "name": "Chimney", "position": [1.2, 4.3, 2]}]}
+    if yaw:
+        n["rotation"] = [0, yaw, 0]
+    return n
+
+
+def career_farm(barn=True, silo=True, house=False, bales=True):
+    """The farm round a career level's play area (x -32..32, z -30..104, flat): a fence at its
+    edge with woods beyond on the hills, the barn, silo and machine shed by the yard, bales,
+    crop rows on the field to the north-east, and trees."""
+    sides = [fence_side("Fence South", (-31, -29), (31, -29)), fence_side("Fence North", (-31, 103), (31, 103)),
+             fence_side("Fence West", (-31, -29), (-31, 103)), fence_side("Fence East", (31, -29), (31, 103))]
+    for side in sides:  # each side keeps its collider; the ring is drawn in one piece
+        del side["children"]
+    out = [{"name": "Fence", "children": [model("Rails", (0, 0), "career_fence.glb", ["fence_wood"])] + sides},
+           model("Woods", (0, 0), "career_woods.glb", ["bark", "leaf_dark"]),
+           prop("shed", "Machine Shed", (22, 6), -90),
+           prop("crop_rows", "Crop Rows 1", (14, 44)), prop("crop_rows", "Crop Rows 2", (14, 62)),
+           prop("tree_oak", "Oak 1", (-14, -19), 40), prop("tree_oak", "Oak 2", (13, -22), 130),
+           prop("tree_pine", "Pine 1", (-26, 44)), prop("tree_birch", "Birch 1", (26, 32), 60),
+           prop("bush", "Bush 1", (-12, -11)), prop("bush", "Bush 2", (11, -10), 70)]
+    if bales:
+        out += [prop("hay_bale", "Hay Bale 1", (16, 15)), prop("hay_bale", "Hay Bale 2", (16, 16.5))]
+    if barn:
+        out.append(prop("barn", "Barn", (-22, 8), 90))
+    if silo:
+        out.append(prop("silo", "Silo", (-24, 22)))
+    if house:
+        out.append(farm_house("Farm House", (22, -16), -90))
+    return {"name": "Farm", "children": out}
+
+
+def traffic_farm():
+    """The traffic lesson's country: the road north with its two crossroads, their paint, farm
+    houses by the road, fields and woods."""
+    out = [model("Road Markings", (0, 60), "road_markings_traffic.glb", ["road_paint"], shadows=False, y=0.025),
+           model("Cross Markings 1", (0, 35), "road_markings_120.glb", ["road_paint"], 90, shadows=False,
+                 y=0.027),
+           model("Cross Markings 2", (0, 80), "road_markings_120.glb", ["road_paint"], 90, shadows=False,
+                 y=0.027),
+           farm_house("Farm House 1", (-18, 12), 90), farm_house("Farm House 2", (20, 58), -90),
+           prop("barn", "Barn", (-24, 58), 90), prop("silo", "Silo", (-22, 70)),
+           prop("crop_rows", "Crop Rows 1", (12, 8)), prop("crop_rows", "Crop Rows 2", (-30, 86)),
+           prop("hay_bale", "Hay Bale 1", (-13, 50)), prop("hay_bale", "Hay Bale 2", (-13, 51.5)),
+           fence_side("Fence South", (-39, -29), (39, -29)),
+           tree_belt("Woods West", (-48, 0), 90), tree_belt("Woods East", (48, 10), 90),
+           tree_belt("Woods North West", (-56, 105)), tree_belt("Woods North East", (56, 110)),
+           prop("tree_oak", "Oak 1", (-10, 24), 20), prop("tree_oak", "Oak 2", (11, 46), 200),
+           prop("tree_pine", "Pine 1", (14, -14)), prop("tree_birch", "Birch 1", (-11, 64), 80),
+           prop("bush", "Bush 1", (9, 26)), prop("bush", "Bush 2", (-9, 44), 50)]
+    return {"name": "Farm", "children": out}
+
+
+# Each level's farm round its play area.
+SCENERY = {
+    "career01": lambda: career_farm(house=True),
+    "career02": lambda: career_farm(),
+    "career03": lambda: career_farm(house=True),
+    "career04": lambda: career_farm(),
+    "career05": traffic_farm,
+    "career06": lambda: career_farm(house=True),
+    "career07": lambda: career_farm(house=True),
+    "career08": lambda: career_farm(barn=False),
+    "career09": lambda: career_farm(silo=False),
+    "career10": lambda: career_farm(),
+    "career11": lambda: career_farm(house=True),
+    "career12": lambda: career_farm(),
+}
 
 
 def tractor(extra=None, overrides=None, name="Tractor", pos=None, rot=None, active=True):
@@ -47,6 +176,10 @@ def tractor(extra=None, overrides=None, name="Tractor", pos=None, rot=None, acti
     return n
 
 
+def model3(name, pos, glb, materials):
+    return {"name": name, "position": pos, "components": [{"type": "MeshRenderer", "mesh": glb, "materials": materials}]}
+
+
 def tools(at=(-9, 0, 0), step=(0, 3)):
     """The three loader tools: the bucket at `at`, the forks one `step` (dx, dz) to either side."""
     x, _, z = at
@@ -54,17 +187,17 @@ def tools(at=(-9, 0, 0), step=(0, 3)):
     return {"name": "Tools", "children": [
         {"name": "Bucket Loader", "position": [x, 0.3, z],
          "components": [{"type": "RigidBody", "mass": 110}, {"type": "BoxCollider", "size": [1.8, 0.6, 0.8]}],
-         "children": [mesh("Floor", [0, -0.27, 0], [1.8, 0.06, 0.8], "steel"),
-                      mesh("Back", [0, 0, -0.37], [1.8, 0.6, 0.06], "steel")]},
+         "children": [model3("Floor", [0, 0, 0], "loader_bucket.glb", ["steel", "frame_dark"]),
+                      {"name": "Back", "position": [0, 0, -0.37]}]},
         {"name": "Forklift Forks", "position": [x - dx, 0.2, z - dz],
          "components": [{"type": "RigidBody", "mass": 90}, {"type": "BoxCollider", "size": [1.2, 0.4, 1.0]}],
-         "children": [mesh("Tine L", [-0.4, -0.17, 0.1], [0.1, 0.06, 0.9], "steel"),
-                      mesh("Tine R", [0.4, -0.17, 0.1], [0.1, 0.06, 0.9], "steel"),
-                      mesh("Frame", [0, 0, -0.45], [1.2, 0.4, 0.08], "steel")]},
+         "children": [{"name": "Tine L", "position": [-0.4, -0.17, 0.1]},
+                      {"name": "Tine R", "position": [0.4, -0.17, 0.1]},
+                      model3("Frame", [0, 0, 0], "pallet_forks.glb", ["tractor_red", "steel"])]},
         {"name": "Forks for loader", "position": [x + dx, 0.2, z + dz],
          "components": [{"type": "RigidBody", "mass": 120}, {"type": "BoxCollider", "size": [1.6, 0.4, 1.2]}],
-         "children": [mesh("Tines", [0, -0.17, 0.1], [1.5, 0.06, 1.0], "wood"),
-                      mesh("Frame", [0, 0, -0.55], [1.6, 0.4, 0.08], "steel")]},
+         "children": [{"name": "Tines", "position": [0, -0.17, 0.1]},
+                      model3("Frame", [0, 0, 0], "bale_spear.glb", ["tractor_red", "steel"])]},
     ]}
 
 
@@ -406,8 +539,7 @@ def hand_over():
             {"name": "Tools B", "children": tools((-15, 0, 30))["children"]},
             *hud(80, "Bring the trailer to the barn with tractor A, then finish the job with tractor B", 25, 40),
             switch, gate1, gate2, lesson_node, finish([6, 0, 80]),
-            {"name": "Barn", "position": [-8, 0, 34], "children": [
-                mesh("Walls", [0, 2, 0], [6, 4, 8], "mill_wall"), mesh("Roof", [0, 4.15, 0], [6.6, 0.3, 8.6], "mill_roof")]},
+            prop("barn", "Barn", (-8.5, 34), 90, 0.6),
             {"name": "Sun", "rotation": [50, -30, 0],
              "components": [{"type": "Light", "kind": 0, "intensity": 1.1, "shadows": 2}]},
             farm_sounds("Tractor A")] + cams + guide_nodes
@@ -431,12 +563,7 @@ def tip_at_silo():
                                                  {"type": "TippingLoad", "bed": bed, "ses": "Unloading",
                                                   "loads": ["Bales/Bale 1", "Bales/Bale 2", "Bales/Bale 3"], "slideSpeed": 4}]},
             zone("Silo Zone", [0, 0, 22], (6, 7), 3, finish_path="Finish", label="Bales:"),
-            {"name": "Silo", "position": [-7, 0, 24], "children": [
-                {"name": "Tower", "position": [0, 5, 0], "scale": [4, 10, 4],
-                 "components": [{"type": "MeshRenderer", "mesh": "cylinder", "materials": ["steel"]},
-                                {"type": "BoxCollider"}]},
-                {"name": "Cap", "position": [0, 10.2, 0], "scale": [4.2, 1.2, 4.2],
-                 "components": [{"type": "MeshRenderer", "mesh": "sphere", "materials": ["steel"]}]}]},
+            prop("silo", "Silo", (-7, 24)),
             lesson(steps, "", "Bales in! Drive on through the white finish gate"),
             finish([0, 0, 50])] + guide(["Silo Zone", "Finish"], (0, 0, 20), 40) + common("")
 
@@ -460,7 +587,7 @@ def backhoe_dig():
              "children": [mesh("Mark", [0, 0.006, 0], [4, 0.02, 3], "soil"),
                           {"name": "Heap", "position": [3, 0, 0], "scale": [1.6, 1.0, 1.6], "children": [
                               {"name": "Earth", "position": [0, 0.5, 0],
-                               "components": [{"type": "MeshRenderer", "mesh": "sphere", "materials": ["soil"]}]}]}]},
+                               "components": [{"type": "MeshRenderer", "mesh": "earth_heap.glb", "materials": ["soil"]}]}]}]},
             finish([0, 0, 30])] + guide(["Ditch", "Finish"], (0, 0, 10), 30) + common("")
 
 
@@ -550,7 +677,16 @@ def forks_work():
         common("")
 
 
+def dress(scene_name, nodes):
+    """Lays the level's ground under it and its farm round it."""
+    for n in nodes:
+        if n.get("name") == "Ground":
+            n["children"].insert(0, {"prefab": "terrain_" + scene_name, "name": "Terrain"})
+    return nodes + [SCENERY[scene_name]()]
+
+
 def write(name, scene_name, comment, nodes):
+    nodes = dress(scene_name, nodes)
     path = os.path.join(SCENES, scene_name + ".json")
     body = json.dumps({"settings": {"fixedStep": 0.02, "fogDensity": 0.002}, "nodes": nodes}, indent=1)
     with open(path, "w") as f:

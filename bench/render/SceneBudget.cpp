@@ -80,8 +80,11 @@ int main() {
   ComponentRegistry registry;
   registerAllComponents(registry);
   std::map<std::string, MeshCount> cache;
-  const char* scenes[] = {"giris",  "Level Selects", "yard",     "serbest",      "level1",
-                          "level2", "level3",        "crossing", "two-tractors", "sandbox"};
+  const char* scenes[] = {"giris",    "Level Selects", "yard",     "serbest",      "level1",
+                          "level2",   "level3",        "crossing", "two-tractors", "sandbox",
+                          "career01", "career02",      "career03", "career04",     "career05",
+                          "career06", "career07",      "career08", "career09",     "career10",
+                          "career11", "career12"};
   bool withinBudget = true;
   std::printf("%-14s %7s %9s %9s %11s\n", "scene", "quality", "draws", "triangles", "texture KiB");
   for (const char* name : scenes) {

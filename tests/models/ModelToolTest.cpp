@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,33 +102,42 @@ TEST(ModelToolTest, ModelsComeInFacingForwardWithTheirMaterialsInSlotOrder) {
   }
 }
 
-TEST(ModelToolTest, TheGroundIsOneSetOfHeightsForTheMeshAndTheCollider) {
-  const TerrainGrid grid = farmTerrain();
-  // The committed prefab and splat texture are what the generator makes now, every time.
-  EXPECT_EQ(terrainPrefab(grid), terrainPrefab(farmTerrain()));
-  const std::string prefab = [] {
-    std::ifstream f(std::string(FURROW_SOURCE_DIR) + "/assets/prefabs/terrain_farm.json");
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }();
-  EXPECT_EQ(prefab, terrainPrefab(grid)) << "terrain_farm.json is stale: run make models";
-  const std::vector<unsigned char> png =
-      pngBytes(terrainSplat(grid, kSplatSize), kSplatSize, kSplatSize);
-  EXPECT_EQ(png, readFile(std::string(FURROW_SOURCE_DIR) + "/assets/textures/terrain_farm.png"));
-  // The drawn mesh, read back by the game's loader, stands on the collider's heights.
-  MeshData mesh = loadBack(terrainModel(grid));
-  ASSERT_EQ(mesh.vertices.size(), grid.heights.size());
-  size_t off = 0;
-  for (const MeshVertex& v : mesh.vertices) {
-    const int c = static_cast<int>(std::lround((v.position.x - grid.origin.x) / grid.cellSize));
-    const int r = static_cast<int>(std::lround((v.position.z - grid.origin.y) / grid.cellSize));
-    off += std::abs(v.position.y - grid.height(c, r)) > 1e-4f;
+TEST(ModelToolTest, EachGroundIsOneSetOfHeightsForTheMeshAndTheCollider) {
+  std::map<std::string, std::vector<float>> shapes;  // the heights of each shared mesh
+  for (const GroundLayout& layout : groundLayouts()) {
+    const std::string name = "terrain_" + layout.name;
+    const TerrainGrid grid = terrainGrid(layout);
+    // Layouts that share a mesh share its heights, or the wheels would roll off what is drawn.
+    EXPECT_EQ(shapes.emplace(layout.shape, grid.heights).first->second, grid.heights) << name;
+    // The committed prefab and splat texture are what the generator makes now, every time.
+    EXPECT_EQ(terrainPrefab(layout, grid), terrainPrefab(layout, terrainGrid(layout)));
+    const std::vector<unsigned char> prefab =
+        readFile(std::string(FURROW_SOURCE_DIR) + "/assets/prefabs/" + name + ".json");
+    EXPECT_EQ(std::string(prefab.begin(), prefab.end()), terrainPrefab(layout, grid))
+        << name << ".json is stale: run make models";
+    const int size = layout.splatSize;
+    EXPECT_EQ(pngBytes(terrainSplat(layout, grid), size, size),
+              readFile(std::string(FURROW_SOURCE_DIR) + "/assets/textures/" + name + ".png"))
+        << name << ".png is stale: run make models";
+    // The drawn mesh, read back by the game's loader, stands on the collider's heights.
+    MeshData mesh = loadBack(terrainModel(layout, grid));
+    ASSERT_EQ(mesh.vertices.size(), grid.heights.size()) << name;
+    size_t off = 0;
+    for (const MeshVertex& v : mesh.vertices) {
+      const int c = static_cast<int>(std::lround((v.position.x - grid.origin.x) / grid.cellSize));
+      const int r = static_cast<int>(std::lround((v.position.z - grid.origin.y) / grid.cellSize));
+      off += std::abs(v.position.y - grid.height(c, r)) > 1e-4f;
+    }
+    EXPECT_EQ(off, 0u) << name;
+    // Flat wherever it is played on, hills toward the world's edge all round.
+    for (const Area& a : layout.flat)
+      EXPECT_EQ(groundHeight(layout, (a.x0 + a.x1) * 0.5f, (a.z0 + a.z1) * 0.5f), 0) << name;
+    for (Vec2 corner : {Vec2(-110, -110), Vec2(110, 110), Vec2(-110, 110), Vec2(110, -110)})
+      EXPECT_GT(groundHeight(layout, layout.centre.x + corner.x, layout.centre.y + corner.y), 5)
+          << name;
   }
-  EXPECT_EQ(off, 0u);
-  // Flat where the farm, the yard, the field and the crossing's roads lie, to the world's edge;
-  // hills elsewhere.
+  // Free mode's farm: the yard, the field and the crossing's roads to the world's edge.
   for (Vec2 p :
        {Vec2(0, 0), Vec2(-22, 48), Vec2(24, 30), Vec2(-118, 30), Vec2(24, -118), Vec2(-50, 70)})
-    EXPECT_EQ(farmHeight(p.x, p.y), 0) << p.x << ", " << p.y;
-  EXPECT_GT(farmHeight(-110, -110), 5);
-  EXPECT_GT(farmHeight(100, 110), 5);
+    EXPECT_EQ(groundHeight(farmLayout(), p.x, p.y), 0) << p.x << ", " << p.y;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioRegistration.h"
 #include "platform/loop/Engine.h"
+#include "platform/physics/PhysicsRegistration.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -27,6 +28,7 @@ class CrossingScene : public ::testing::Test {
  protected:
   explicit CrossingScene(uint64_t seed = 1) {
     registerAudioComponents(registry);
+    registerPhysicsComponents(registry);  // the ground's height field, the fences and buildings
     registerRenderComponents(registry);
     registerUiComponents(registry);
     registerSceneryComponents(registry);

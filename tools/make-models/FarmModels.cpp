@@ -213,6 +213,135 @@ Mesh fence() {
   return m;
 }
 
+// A long boundary run of post-and-rail fence along x from its node, `length` m: a post every
+// 2.4 m, two rails and a kick board. One draw for the whole side of a field.
+Mesh fenceRun(float length) {
+  Mesh m;
+  m.useSlot(0);
+  const int posts = static_cast<int>(std::round(length / 2.4f));
+  const float step = length / static_cast<float>(posts);
+  for (int i = 0; i <= posts; ++i) {
+    const float k = static_cast<float>(i);
+    const float lean = (noise1(k * 1.3f) - 0.5f) * 3.0f;  // old posts never stand quite straight
+    m.box(at({step * k, 0.6f, 0}, kZ, lean), {0.14f, 1.2f, 0.14f});
+  }
+  for (float y : {0.5f, 0.95f}) m.box(at({length * 0.5f, y, 0.08f}), {length, 0.1f, 0.04f});
+  m.box(at({length * 0.5f, 0.12f, 0.08f}), {length, 0.16f, 0.03f});
+  return m;
+}
+
+// A belt of trees along x, `count` of them about `spacing` m apart, pines and broadleaves mixed
+// with heights and offsets of their own: one draw per colour for a whole horizon of woodland.
+Mesh treeLine(int count, float spacing) {
+  Mesh m;
+  for (int i = 0; i < count; ++i) {
+    const float k = static_cast<float>(i);
+    const float height = 6.0f + 3.0f * noise1(k * 1.7f);
+    const Vec3 p(
+        spacing * (k - static_cast<float>(count - 1) * 0.5f) + 2.0f * noise1(k * 3.1f) - 1.0f, 0,
+        6.0f * noise1(k * 5.3f) - 3.0f);
+    m.append(i % 3 == 1 ? tree(height * 0.8f, k) : pine(height), at(p, kY, k * 37.0f));
+  }
+  return m;
+}
+
+// The fence round a play area x0..x1 by z0..z1, all four sides in one draw.
+Mesh fenceRing(float x0, float x1, float z0, float z1) {
+  Mesh m;
+  const Mesh along = fenceRun(x1 - x0), across = fenceRun(z1 - z0);
+  m.append(along, at({x0, 0, z0}));
+  m.append(along, at({x0, 0, z1}));
+  m.append(across, at({x0, 0, z0}, kY, -90));
+  m.append(across, at({x1, 0, z0}, kY, -90));
+  return m;
+}
+
+// Woods on the hills beyond a play area: belts of trees along each side, one draw per colour.
+Mesh woodsRing(float x0, float x1, float z0, float z1) {
+  Mesh m;
+  const Mesh belt = treeLine(14, 6.0f);
+  const float cx = (x0 + x1) * 0.5f;
+  m.append(belt, at({x0 - 9, 0, z0 + 40}, kY, 90));
+  m.append(belt, at({x1 + 9, 0, z1 - 44}, kY, 90));
+  m.append(belt, at({cx, 0, z1 + 9}));
+  m.append(belt, at({cx + 4, 0, z0 - 9}));
+  return m;
+}
+
+// A young plant to be picked up: crossed leaves on a short stem over a mound of earth, drawn
+// about its node 0.4 m above the ground (as the seedlings stand), large enough to be seen from
+// the chase camera.
+Mesh seedling() {
+  Mesh plant;  // built from the ground up
+  plant.useSlot(1);
+  plant.lathe(at({0, 0, 0}), {{0.3f, 0}, {0.2f, 0.07f}, {0, 0.1f}}, 10);
+  plant.useSlot(0);
+  plant.cylinder(at({0, 0.22f, 0}), 0.02f, 0.4f, 5);
+  for (int k = 0; k < 5; ++k) {
+    const float turn = 72.0f * static_cast<float>(k);
+    const float tilt = 35.0f + 10.0f * static_cast<float>(k % 2);
+    // A leaf: a flat diamond leaning out from the stem.
+    plant.prism(
+        at({0, 0.12f + 0.05f * static_cast<float>(k), 0}, kY, turn) * at({0, 0, 0}, kX, -tilt),
+        {{0, 0}, {0.08f, 0.13f}, {0, 0.3f}, {-0.08f, 0.13f}}, 0.015f);
+  }
+  plant.lathe(at({0, 0.4f, 0}), {{0, 0}, {0.07f, 0.04f}, {0, 0.14f}}, 6);  // the bud
+  Mesh m;
+  m.append(plant, scaled(at({0, -0.4f, 0}), Vec3(1.6f)));
+  return m;
+}
+
+// A heap of dug earth in a unit sphere's place (centred on its node, 1 m across and 1 m high,
+// the heap's node scales it as it grows): a low mound with clods tumbled round its foot.
+Mesh earthHeap() {
+  Mesh m;
+  m.useSlot(0);
+  m.lathe(
+      at({0, 0, 0}),
+      {{0.5f, -0.5f}, {0.46f, -0.3f}, {0.36f, -0.06f}, {0.22f, 0.24f}, {0.08f, 0.46f}, {0, 0.5f}},
+      11);
+  for (int i = 0; i < 9; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / 9.0f + noise1(static_cast<float>(i)),
+                r = 0.36f + 0.12f * noise1(static_cast<float>(i) * 2.7f);
+    const float size = 0.08f + 0.06f * noise1(static_cast<float>(i) * 5.1f);
+    m.box(at({std::cos(a) * r, -0.46f, std::sin(a) * r}, Vec3(1, 1, 0.3f), 40.0f * noise1(a)),
+          Vec3(size), size * 0.3f);
+  }
+  return m;
+}
+
+// A wooden crate of 1 m (the loads' nodes scale it): a frame of battens round plank faces.
+Mesh crate() {
+  Mesh m;
+  m.useSlot(0);
+  m.box(at({0, 0, 0}), {0.96f, 0.96f, 0.96f});
+  m.useSlot(1);
+  for (float a : {-0.46f, 0.46f})
+    for (float b : {-0.46f, 0.46f}) {
+      m.box(at({a, 0, b}), {0.1f, 1.0f, 0.1f});
+      m.box(at({0, a, b}), {1.0f, 0.1f, 0.1f});
+      m.box(at({a, b, 0}), {0.1f, 0.1f, 1.0f});
+    }
+  for (float side : {-1.0f, 1.0f}) {  // diagonal braces on the four sides
+    m.box(at({0, 0, side * 0.49f}, kZ, 45), {1.2f, 0.09f, 0.03f});
+    m.box(at({side * 0.49f, 0, 0}, kX, 45), {0.03f, 0.09f, 1.2f});
+  }
+  return m;
+}
+
+// A small square bale of 1 m (the loads' nodes scale it), bound by two strings of twine.
+Mesh squareBale() {
+  Mesh m;
+  m.useSlot(0);
+  m.box(at({0, 0, 0}), {1.0f, 1.0f, 1.0f}, 0.08f);
+  m.useSlot(1);
+  for (float x : {-0.25f, 0.25f}) {
+    m.box(at({x, 0, 0}), {0.03f, 1.01f, 0.94f});
+    m.box(at({x, 0, 0}), {0.03f, 0.94f, 1.01f});
+  }
+  return m;
+}
+
 // A five-bar field gate, 4 m, hinged at its node.
 Mesh gate() {
   Mesh m;
@@ -242,21 +371,6 @@ Mesh cropRows(int rows, int plants) {
         m.prism(at({x, 0, z}, kY, turn), {{-0.02f, 0}, {0.02f, 0}, {0.0f, 0.45f}}, 0.36f);
       }
     }
-  return m;
-}
-
-// A belt of trees along x, `count` of them about `spacing` m apart, pines and broadleaves mixed
-// with heights and offsets of their own: one draw per colour for a whole horizon of woodland.
-Mesh treeLine(int count, float spacing) {
-  Mesh m;
-  for (int i = 0; i < count; ++i) {
-    const float k = static_cast<float>(i);
-    const float height = 6.0f + 3.0f * noise1(k * 1.7f);
-    const Vec3 p(
-        spacing * (k - static_cast<float>(count - 1) * 0.5f) + 2.0f * noise1(k * 3.1f) - 1.0f, 0,
-        6.0f * noise1(k * 5.3f) - 3.0f);
-    m.append(i % 3 == 1 ? tree(height * 0.8f, k) : pine(height), at(p, kY, k * 37.0f));
-  }
   return m;
 }
 
@@ -303,6 +417,30 @@ Mesh roadMarkings(float length, float gap, float gapAt) {
   return m;
 }
 
+// The paint on a 6 m road `length` m long along z through crossings `gap` m wide at each of
+// `gapsAt` (z, ascending): dashed centre line and edge lines between them, no stop lines (the
+// scene draws its own where its lights stand).
+Mesh roadMarkingsThrough(float length, float gap, const std::vector<float>& gapsAt) {
+  Mesh m;
+  m.useSlot(0);
+  const Vec3 up(0, 1, 0);
+  auto strip = [&](float x0, float x1, float z0, float z1) {
+    m.quad({x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}, up);
+  };
+  std::vector<float> ends{-length * 0.5f};
+  for (float g : gapsAt) {
+    ends.push_back(g - gap * 0.5f);
+    ends.push_back(g + gap * 0.5f);
+  }
+  ends.push_back(length * 0.5f);
+  for (size_t i = 0; i + 1 < ends.size(); i += 2) {
+    const float from = ends[i], to = ends[i + 1];
+    for (float d = from + 1.0f; d + 3.0f < to; d += 9.0f) strip(-0.075f, 0.075f, d, d + 3.0f);
+    for (float x : {-2.75f, 2.75f}) strip(x - 0.06f, x + 0.06f, from, to);
+  }
+  return m;
+}
+
 // A pond with a muddy bank and a few reeds, `radius` m of open water, on its node.
 Mesh pond(float radius) {
   Mesh m;
@@ -338,6 +476,20 @@ std::vector<Model> farmModels() {
   out.push_back(single("hay_bale.glb", {kHay, kHayEnd}, "Hay Bale", roundBale()));
   out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
+  out.push_back(single("fence_run.glb", {kFence}, "Fence", fenceRun(66)));
+  // The career levels' play area (tools/make-levels.py): x -31..31, z -29..103.
+  out.push_back(single("career_fence.glb", {kFence}, "Fence", fenceRing(-31, 31, -29, 103)));
+  out.push_back(
+      single("career_woods.glb", {kBark, kLeafDark}, "Woods", woodsRing(-31, 31, -29, 103)));
+  out.push_back(
+      single("seedling.glb",
+             {{"plant_green", {0.20f, 0.70f, 0.18f, 1}}, {"soil", {0.42f, 0.30f, 0.19f, 1}}},
+             "Seedling", seedling()));
+  out.push_back(
+      single("crate.glb", {kFence, {"wood", {0.45f, 0.30f, 0.17f, 1}}}, "Crate", crate()));
+  out.push_back(single("square_bale.glb", {kHay, kHayEnd}, "Bale", squareBale()));
+  out.push_back(
+      single("earth_heap.glb", {{"soil", {0.42f, 0.30f, 0.19f, 1}}}, "Earth", earthHeap()));
   out.push_back(single("crop_rows.glb", {kCrop}, "Crop Rows", cropRows(6, 40)));
   out.push_back(single("grass_tufts.glb", {kGrassTuft}, "Grass", grassTufts(16, 120)));
   out.push_back(single("tree_line.glb", {kBark, kLeafDark}, "Tree Line", treeLine(14, 6.0f)));
@@ -347,6 +499,9 @@ std::vector<Model> farmModels() {
   // Free mode's east-west road, whose crossing lies 24 m east of its middle.
   out.push_back(
       single("road_markings_240_east.glb", {paint}, "Road Markings", roadMarkings(240, 6, 24)));
+  // The traffic lesson's road north from the yard, across its two crossroads.
+  out.push_back(single("road_markings_traffic.glb", {paint}, "Road Markings",
+                       roadMarkingsThrough(130, 7, {-25, 20})));
   out.push_back(single(
       "pond.glb", {{"water", {0.22f, 0.42f, 0.62f, 1}}, {"soil", {0.42f, 0.30f, 0.19f, 1}}, kLeaf},
       "Pond", pond(5)));

@@ -2,6 +2,8 @@
 // which the O and P keys swap; the other slots are trim that keeps its colour.
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "tools/make-models/Recipes.h"
 #include "tools/make-models/Terrain.h"
@@ -347,9 +349,13 @@ std::vector<Model> machineModels() {
 
 std::vector<Model> gameModels() {
   std::vector<Model> out = machineModels();
+  for (Model& m : loaderModels()) out.push_back(std::move(m));
   for (Model& m : implementModels()) out.push_back(std::move(m));
   for (Model& m : farmModels()) out.push_back(std::move(m));
-  out.push_back(terrainModel(farmTerrain()));
+  std::set<std::string> shapes;  // one mesh per shape of ground
+  for (const GroundLayout& layout : groundLayouts())
+    if (shapes.insert(layout.shape).second)
+      out.push_back(terrainModel(layout, terrainGrid(layout)));
   return out;
 }
 

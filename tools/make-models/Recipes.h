@@ -11,6 +11,7 @@ namespace furrow::models {
 
 std::vector<Model> machineModels();
 std::vector<Model> implementModels();
+std::vector<Model> loaderModels();
 std::vector<Model> farmModels();
 std::vector<Model> gameModels();  // both, in a fixed order
 

@@ -16,15 +16,15 @@ float smooth(float edge0, float edge1, float x) {
   return t * t * (3 - 2 * t);
 }
 
-// How far (x, z) lies outside the flat farm, metres: the farm's rectangle and the two country
-// roads' corridors, which run to the edge.
-float outsideFlat(float x, float z) {
-  const float dx = std::max({-55.0f - x, x - 50.0f, 0.0f});
-  const float dz = std::max({-35.0f - z, z - 72.0f, 0.0f});
-  const float farm = std::sqrt(dx * dx + dz * dz);
-  const float roadEW = std::max(std::abs(z - 30.0f) - 8.0f, 0.0f);
-  const float roadNS = std::max(std::abs(x - 24.0f) - 8.0f, 0.0f);
-  return std::min({farm, roadEW, roadNS});
+// How far (x, z) lies outside the flat areas, metres.
+float outsideFlat(const GroundLayout& layout, float x, float z) {
+  float out = 1e9f;
+  for (const Area& a : layout.flat) {
+    const float dx = std::max({a.x0 - x, x - a.x1, 0.0f});
+    const float dz = std::max({a.z0 - z, z - a.z1, 0.0f});
+    out = std::min(out, std::sqrt(dx * dx + dz * dz));
+  }
+  return out;
 }
 
 // Value noise on a lattice, the same for every run: a hash of the cell's corners.
@@ -57,61 +57,65 @@ float toSegment(Vec2 p, Vec2 a, Vec2 b) {
 using Rgb = Vec3;
 
 // The ground's colour at (x, z): grass with patches and mowing stripes, ploughed rows in the
-// field, dirt tracks to the barn and the field gate, and gravel round the barn.
-Rgb groundColour(float x, float z) {
+// fields, dirt tracks and gravel yards.
+Rgb groundColour(const GroundLayout& layout, float x, float z) {
   const float patch = noise(x * 0.08f, z * 0.08f) * 0.6f + noise(x * 0.5f, z * 0.5f) * 0.4f;
   Rgb grass = glm::mix(Rgb(0.30f, 0.50f, 0.17f), Rgb(0.42f, 0.62f, 0.24f), patch);
-  if (outsideFlat(x, z) < 1 && std::fmod(std::abs(x + 200.0f), 8.0f) < 4.0f)
-    grass *= 1.05f;  // mown
-  const float hills = smooth(0, 30, outsideFlat(x, z));
+  const float out = outsideFlat(layout, x, z);
+  if (out < 1 && std::fmod(std::abs(x + 200.0f), 8.0f) < 4.0f) grass *= 1.05f;  // mown
+  const float hills = smooth(0, 30, out);
   grass = glm::mix(grass, Rgb(0.36f, 0.52f, 0.20f) * (0.9f + 0.2f * patch), hills * 0.6f);
   Rgb c = grass;
-  if (inRect(x, z, -37, -7, 39, 57)) {  // the ploughed field: furrows along z
-    const float furrow = 0.5f + 0.5f * std::cos(x * 2 * kPi / 1.4f);
-    c = glm::mix(Rgb(0.30f, 0.20f, 0.12f), Rgb(0.47f, 0.34f, 0.22f), furrow * 0.8f + patch * 0.2f);
-  }
+  for (const Area& a : layout.ploughed)
+    if (inRect(x, z, a.x0, a.x1, a.z0, a.z1)) {
+      const float furrow = 0.5f + 0.5f * std::cos(x * 2 * kPi / 1.4f);
+      c = glm::mix(Rgb(0.30f, 0.20f, 0.12f), Rgb(0.47f, 0.34f, 0.22f),
+                   furrow * 0.8f + patch * 0.2f);
+    }
   const Vec2 p(x, z);
-  const float track = std::min({toSegment(p, {0, 26}, {-11, 37}), toSegment(p, {-8, 5}, {-14, 6}),
-                                toSegment(p, {-11, 37}, {-11, 39})});
-  if (track < 2.0f) {
-    const float rut = std::abs(std::abs(track) - 0.8f) < 0.25f ? 0.85f : 1.0f;
+  for (const Track& t : layout.tracks) {
+    const float d = toSegment(p, t.from, t.to);
+    if (d >= t.halfWidth) continue;
+    const float rut = std::abs(std::abs(d) - 0.8f) < 0.25f ? 0.85f : 1.0f;
     c = glm::mix(c, Rgb(0.50f, 0.40f, 0.28f) * rut * (0.9f + 0.2f * patch),
-                 smooth(2.0f, 1.4f, track));
+                 smooth(t.halfWidth, t.halfWidth - 0.6f, d));
   }
-  if (inRect(x, z, -15, -8, -2, 14) || inRect(x, z, -29, -21, 12, 21)) {  // gravel by the barn
-    const float grain = noise(x * 3, z * 3);
-    c = Rgb(0.58f, 0.54f, 0.47f) * (0.85f + 0.3f * grain);
-  }
+  for (const Area& a : layout.gravel)
+    if (inRect(x, z, a.x0, a.x1, a.z0, a.z1)) {
+      const float grain = noise(x * 3, z * 3);
+      c = Rgb(0.58f, 0.54f, 0.47f) * (0.85f + 0.3f * grain);
+    }
   return glm::clamp(c, Rgb(0), Rgb(1));
 }
 
 }  // namespace
 
-float farmHeight(float x, float z) {
-  const float out = outsideFlat(x, z);
+float groundHeight(const GroundLayout& layout, float x, float z) {
+  const float out = outsideFlat(layout, x, z);
   if (out <= 0) return 0;
   const float rolling = 2.5f + 1.6f * std::sin(x * 0.045f + 1.3f) * std::cos(z * 0.038f) +
                         1.2f * std::sin(z * 0.07f + x * 0.021f) +
                         1.5f * noise(x * 0.05f, z * 0.05f);
-  const float edge = smooth(80, 118, std::max(std::abs(x), std::abs(z))) * 9.0f;
+  const float fromCentre = std::max(std::abs(x - layout.centre.x), std::abs(z - layout.centre.y));
+  const float edge = smooth(80, 118, fromCentre) * 9.0f;
   return smooth(0, 28, out) * (rolling + edge);
 }
 
-TerrainGrid farmTerrain() {
+TerrainGrid terrainGrid(const GroundLayout& layout) {
   TerrainGrid g;
   g.cellSize = kCell;
   g.columns = g.rows = static_cast<int>(2 * kHalf / kCell) + 1;
-  g.origin = Vec2(-kHalf, -kHalf);
+  g.origin = layout.centre - Vec2(kHalf, kHalf);
   for (int r = 0; r < g.rows; ++r)
     for (int c = 0; c < g.columns; ++c) {
-      const float h = farmHeight(g.origin.x + kCell * static_cast<float>(c),
-                                 g.origin.y + kCell * static_cast<float>(r));
+      const float h = groundHeight(layout, g.origin.x + kCell * static_cast<float>(c),
+                                   g.origin.y + kCell * static_cast<float>(r));
       g.heights.push_back(std::round(h * 1000.0f) / 1000.0f);
     }
   return g;
 }
 
-Model terrainModel(const TerrainGrid& g) {
+Model terrainModel(const GroundLayout& layout, const TerrainGrid& g) {
   // The faces are built straight into one part; normals come from the neighbouring samples so
   // the hills shade smoothly.
   Mesh mesh;
@@ -131,12 +135,13 @@ Model terrainModel(const TerrainGrid& g) {
                 static_cast<float>(r) / static_cast<float>(g.rows - 1));
   };
   mesh.grid(g.columns, g.rows, pos, normal, uv);
-  Model model{"terrain_farm.glb", {{"terrain_farm", {1, 1, 1, 1}}}, {}};
+  Model model{"terrain_" + layout.shape + ".glb", {{"terrain_" + layout.name, {1, 1, 1, 1}}}, {}};
   model.nodes.push_back({"Terrain", Vec3(0), std::move(mesh)});
   return model;
 }
 
-std::vector<unsigned char> terrainSplat(const TerrainGrid& g, int size) {
+std::vector<unsigned char> terrainSplat(const GroundLayout& layout, const TerrainGrid& g) {
+  const int size = layout.splatSize;
   std::vector<unsigned char> rgb;
   rgb.reserve(static_cast<size_t>(size * size * 3));
   const float span = g.cellSize * static_cast<float>(g.columns - 1);
@@ -147,14 +152,28 @@ std::vector<unsigned char> terrainSplat(const TerrainGrid& g, int size) {
       // Images run top to bottom while v runs along +z: row 0 is the far (+z) edge.
       const float z =
           g.origin.y + span * (static_cast<float>(size - row) - 0.5f) / static_cast<float>(size);
-      const Rgb c = groundColour(x, z);
+      const Rgb c = groundColour(layout, x, z);
       for (int k = 0; k < 3; ++k)
         rgb.push_back(static_cast<unsigned char>(std::lround(c[k] * 255.0f)));
     }
   return rgb;
 }
 
-std::string terrainPrefab(const TerrainGrid& g) {
+std::string terrainPrefab(const GroundLayout& layout, const TerrainGrid& g) {
+  const std::string name = "terrain_" + layout.name;
+  const std::string renderer = "    { \"type\": \"MeshRenderer\", \"mesh\": \"terrain_" +
+                               layout.shape + ".glb\", \"materials\": [\"" + name +
+                               "\"],\n      \"castShadows\": false }";
+  std::string out =
+      "{\n  // Written by tools/make-models (make models): do not edit by hand. The ground of " +
+      layout.name + ",\n  // drawn from terrain_" + layout.shape + ".glb with the splat texture " +
+      name +
+      (layout.heightField ? ", and the height field the wheels\n  // roll on, from the same "
+                            "heights. Flat (height 0) where it is played on; hills around.\n"
+                          : ".\n  // Flat (height 0) where it is played on, where the scene's "
+                            "plane carries the wheels;\n  // hills around.\n") +
+      "  \"name\": \"Terrain\",\n  \"tag\": \"Scenery\",\n  \"components\": [\n" + renderer;
+  if (!layout.heightField) return out + "\n  ]\n}\n";
   std::string heights;
   char buf[32];
   for (int r = 0; r < g.rows; ++r) {
@@ -166,21 +185,8 @@ std::string terrainPrefab(const TerrainGrid& g) {
   }
   std::snprintf(buf, sizeof buf, "[%.0f, 0, %.0f]", static_cast<double>(g.origin.x),
                 static_cast<double>(g.origin.y));
-  return "{\n"
-         "  // Written by tools/make-models (make models): do not edit by hand. The farm's "
-         "ground,\n"
-         "  // drawn from terrain_farm.glb with the splat texture terrain_farm, and the height "
-         "field\n"
-         "  // the wheels roll on, from the same heights. Flat (height 0) across the farm and its\n"
-         "  // roads; hills around it.\n"
-         "  \"name\": \"Terrain\",\n"
-         "  \"tag\": \"Scenery\",\n"
-         "  \"components\": [\n"
-         "    { \"type\": \"MeshRenderer\", \"mesh\": \"terrain_farm.glb\", \"materials\": "
-         "[\"terrain_farm\"],\n"
-         "      \"castShadows\": false },\n"
-         "    { \"type\": \"HeightfieldCollider\", \"center\": " +
-         std::string(buf) + ", \"cellSize\": " + std::to_string(static_cast<int>(g.cellSize)) +
+  return out + ",\n    { \"type\": \"HeightfieldCollider\", \"center\": " + std::string(buf) +
+         ", \"cellSize\": " + std::to_string(static_cast<int>(g.cellSize)) +
          ",\n      \"columns\": " + std::to_string(g.columns) +
          ", \"rows\": " + std::to_string(g.rows) + ", \"heights\": [\n" + heights +
          "\n      ] }\n  ]\n}\n";

@@ -1,5 +1,5 @@
 // make-models [assets folder]: writes the game's generated art under the assets folder (default
-// assets, from the source root): the models as glTF into models/, and the farm's ground, whose
+// assets, from the source root): the models as glTF into models/, and each scene's ground, whose
 // splat texture goes into textures/ and whose prefab (mesh and height field) into prefabs/.
 // Names each file it wrote.
 
@@ -51,14 +51,16 @@ int main(int argc, char** argv) {
     for (const ModelNode& n : m.nodes) triangles += n.mesh.triangleCount();
     std::printf("%s  %zu triangles\n", path.c_str(), triangles);
   }
-  const TerrainGrid ground = farmTerrain();
-  const std::vector<unsigned char> png =
-      pngBytes(terrainSplat(ground, kSplatSize), kSplatSize, kSplatSize);
-  if (!writeBytes(assets / "textures" / "terrain_farm.png", std::string(png.begin(), png.end())) ||
-      !writeBytes(assets / "prefabs" / "terrain_farm.json", terrainPrefab(ground)))
-    return 1;
-  std::printf("%s  %d x %d\n", (assets / "textures" / "terrain_farm.png").string().c_str(),
-              kSplatSize, kSplatSize);
-  std::printf("%s\n", (assets / "prefabs" / "terrain_farm.json").string().c_str());
+  for (const GroundLayout& layout : groundLayouts()) {
+    const TerrainGrid grid = terrainGrid(layout);
+    const std::string name = "terrain_" + layout.name;
+    const int size = layout.splatSize;
+    const std::vector<unsigned char> png = pngBytes(terrainSplat(layout, grid), size, size);
+    const fs::path texture = assets / "textures" / (name + ".png");
+    if (!writeBytes(texture, std::string(png.begin(), png.end())) ||
+        !writeBytes(assets / "prefabs" / (name + ".json"), terrainPrefab(layout, grid)))
+      return 1;
+    std::printf("%s  %d x %d\n", texture.string().c_str(), size, size);
+  }
   return 0;
 }
