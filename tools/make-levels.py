@@ -231,7 +231,7 @@ def finish(pos, active=False, rot=None):
                                                 "completeLevel": True, "starsCount": 1}], active, rot)
 
 
-def hud(time, goal, two, three, hint="", counter=True, counter_text=""):
+def hud(time, goal, two, three, hint="", counter=True, counter_text="", music_button=True):
     """The level HUD (clock, pause, success and failure panels) as "Canvas", the career's extras as
     "HUD", and the stars with the best time; `two` and `three` match the level's star times in
     levels.json."""
@@ -242,6 +242,8 @@ def hud(time, goal, two, three, hint="", counter=True, counter_text=""):
         o["Canvas/Counter Back"] = {"active": False}
     if counter_text:  # what the counter reads before its first change, so the box is never blank
         o["Canvas/Counter"] = {"components": {"Text": {"text": counter_text}}}
+    if not music_button:  # its place holds the TRACTOR button; the music stays in the settings
+        o["Canvas/Music"] = {"active": False}
     return [{"prefab": "level_hud", "name": "Canvas",
              "overrides": {"Timer": {"components": {"CountDown": {"timeLeft": time},
                                                     "Text": {"text": "Time:%d" % time}}}}},
@@ -537,11 +539,16 @@ def hand_over():
     return [ground([mesh("Barn Yard", [0, 0.002, 30], [12, 0.02, 12], "gravel")]), a, b,
             {"name": "Tools A", "children": tools()["children"]},
             {"name": "Tools B", "children": tools((-15, 0, 30))["children"]},
-            *hud(80, "Bring the trailer to the barn with tractor A, then finish the job with tractor B", 25, 40),
+            *hud(80, "Bring the trailer to the barn with tractor A, then finish the job with tractor B", 25, 40,
+                 counter_text="Gates: 0/2", music_button=False),
             switch, gate1, gate2, lesson_node, finish([6, 0, 80]),
             prop("barn", "Barn", (-8.5, 34), 90, 0.6),
             {"name": "Sun", "rotation": [50, -30, 0],
              "components": [{"type": "Light", "kind": 0, "intensity": 1.1, "shadows": 2}]},
+            # The phone's controls and the dials follow whichever tractor is driven.
+            {"prefab": "dashboard", "name": "Dashboard"},
+            {"prefab": "touch_controls", "name": "Touch Controls"},
+            {"prefab": "world_edge", "name": "World Edge", "position": [3, 0, 40]},
             farm_sounds("Tractor A")] + cams + guide_nodes
 
 
