@@ -368,7 +368,7 @@ def gate_course():
     # The gates follow a gentle S: off the throttle for each swing, a full-lock turn at speed rolls.
     pts = [(1.5, 20, 17), (4.5, 31, 0), (0.3, 40, -31), (-4.3, 53, -7), (-6.3, 70, -7)]
     return [ground([]), tractor(), tools(),
-            *hud(45, "Drive through the five yellow gates in order", 12, 25)] + course(pts) + \
+            *hud(45, "Drive through the five yellow gates in order", 12, 25, counter_text="Gates: 0/5")] + course(pts) + \
         [finish([-8.7, 0, 90], rot=[0, -7, 0])] + \
         guide(["Gate 1", "Gate 2", "Gate 3", "Gate 4", "Gate 5", "Finish"], (-2, 0, 45), 55) + \
         common("")
@@ -397,7 +397,8 @@ def shovel_work():
     ]
     return [ground([mesh("Lane", [0, 0.002, 20], [6, 0.02, 30], "gravel")]),
             tractor(),
-            tools(), *hud(60, "Fit the shovel, then push the 3 crates into the yellow yard", 25, 40),
+            tools(), *hud(60, "Fit the shovel, then push the 3 crates into the yellow yard", 25, 40,
+                              counter_text="Loads: 0/3"),
             {"name": "Lesson", "components": [{"type": "AudioSource", "clip": "pop"}, {
                 "type": "TutorialSteps", "steps": steps, "hint": "HUD/Canvas/Hint", "tractor": "Tractor/Body",
                 "body": "Tractor/Body", "done": "Work", "ses": "Lesson",
@@ -455,7 +456,8 @@ def loader_work():
     ]
     return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
             tractor(), tools((0, 0, 7), (6, 0)),
-            *hud(75, "Fit the loader, take the bucket, push the 2 crates into the yellow yard", 30, 45),
+            *hud(75, "Fit the loader, take the bucket, push the 2 crates into the yellow yard", 30, 45,
+                 counter_text="Loads: 0/2"),
             lesson(steps, "Work", "Bucket on: push the crates ahead into the yellow yard"),
             {"name": "Work", "active": False, "children": [
                 boxes([(0, 16), (0, 17.3)]),
