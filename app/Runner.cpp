@@ -159,8 +159,11 @@ bool Runner::endWindowPlay() {
     err_ << options_.screenshotFile << ": cannot write the screenshot\n";
     return false;
   }
-  char line[96];
-  std::snprintf(line, sizeof line, "window: %.2f ms per frame", window_->meanFrameMs());
+  char line[160];
+  const DrawCounts& drawn = window_->sceneCounts();
+  std::snprintf(line, sizeof line,
+                "window: %.2f ms per frame; the last drew the scene in %zu calls, %zu triangles",
+                window_->meanFrameMs(), drawn.draws, drawn.triangles);
   engine_->log().write(line);
   return !stopped_;
 }

@@ -143,6 +143,10 @@ double WindowedSession::meanFrameMs() const {
   return measured_ ? measuredMs_ / measured_ : 0;
 }
 
+const DrawCounts& WindowedSession::sceneCounts() const {
+  return renderer_->sceneCounts();
+}
+
 bool WindowedSession::saveScreenshot() {
   int w = 0, h = 0;
   window_->pixelSize(w, h);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/render/DrawPlan.h"
 
 namespace furrow {
 
@@ -48,6 +49,8 @@ class WindowedSession {
   bool screenshotFailed() const { return screenshotFailed_; }
   // Mean milliseconds per frame after the first few (shader and mesh uploads), for the log.
   double meanFrameMs() const;
+  // The scene's draw calls and triangles in the last frame shown, for the log.
+  const DrawCounts& sceneCounts() const;
 
  private:
   void focusChanged(bool focused);

@@ -1,21 +1,23 @@
-// furrow_bench_render: for every scene of the build list, the draw calls, triangles and texture
-// memory of its first frame at each graphics quality, as the GL renderer would issue them: one
-// draw per mesh part of every shown renderer, the shadow pass drawing the casters again where
-// the quality has shadows, detail (long grass) only from the quality it asks for. Prints a
-// table; exits 1 if the farm at quality 0 is over the phone budget (150 draw calls, 200k
-// triangles).
+// furrow_bench_render: for every scene of the build list, what its first frame asks of a phone's
+// GPU at each graphics quality: draw calls, meshes drawn and triangles as the GL renderer's own
+// draw plan issues them (culled, batched and instanced, the sun's shadow pass included where the
+// quality has shadows), for the first camera in a phone's 800 x 360 picture and for the whole
+// circle round it within the draw distance (the most a turn of the camera can cost), and the
+// texture memory of what the scene shows. Prints a table; exits 1 if the farm at quality 0 is
+// over the phone budget (150 draw calls, 200k triangles) in either.
 
 #include <cstdio>
-#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/Registration.h"
 #include "platform/loop/Engine.h"
-#include "platform/render/GltfLoader.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawPlan.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/MeshShapeCache.h"
 #include "platform/render/RenderQuality.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Texture.h"
@@ -26,52 +28,45 @@ using namespace furrow;
 
 namespace {
 
-struct MeshCount {
-  std::vector<size_t> partTriangles;  // triangles of each part
-};
+constexpr float kPhoneAspect = 800.0f / 360.0f;
+constexpr size_t kMaxDraws = 150, kMaxTriangles = 200000;
 
-const MeshCount& countOf(const std::string& name, std::map<std::string, MeshCount>& cache) {
-  auto it = cache.find(name);
-  if (it != cache.end()) return it->second;
-  std::optional<MeshData> data = makePrimitive(name);
-  std::string error;
-  if (!data) data = loadGltf(std::string(FURROW_ASSETS_DIR) + "/models/" + name, error);
-  if (!data) data = makeBox();
-  MeshCount c;
-  for (const MeshPart& p : data->parts) c.partTriangles.push_back(p.indexCount / 3);
-  return cache.emplace(name, c).first->second;
-}
-
-size_t textureBytes(const Texture& t) {
-  const int w = t.width(), h = t.height();
-  return static_cast<size_t>(w) * static_cast<size_t>(h) * 4 * 4 / 3;  // RGBA with mipmaps
-}
-
-struct Budget {
-  size_t draws = 0, shadowDraws = 0, triangles = 0, shadowTriangles = 0, textureBytes = 0;
-};
-
-Budget measure(Engine& engine, int quality, std::map<std::string, MeshCount>& cache) {
-  Budget b;
+size_t textureBytes(const RenderWorld& world, int quality) {
   std::set<const Texture*> textures;
-  for (const MeshRenderer* r : engine.service<RenderWorld>().renderers.items()) {
-    if (!r->node().activeInHierarchy() || r->minQuality > quality) continue;
-    const MeshCount& mesh = countOf(r->mesh, cache);
-    for (size_t i = 0; i < mesh.partTriangles.size(); ++i) {
-      ++b.draws;
-      b.triangles += mesh.partTriangles[i];
-      const Material* m =
-          r->drawnMaterial(static_cast<int>(i) < r->materialCount() ? static_cast<int>(i) : 0);
-      const bool opaque = !m || m->color.a >= 0.999f;
-      if (r->castShadows && opaque) {
-        ++b.shadowDraws;
-        b.shadowTriangles += mesh.partTriangles[i];
-      }
-      if (m && m->texture) textures.insert(m->texture);
-    }
+  for (const MeshRenderer* r : world.renderers.items()) {
+    if (r->minQuality > quality) continue;
+    for (int i = 0; i < r->materialCount(); ++i)
+      if (const Material* m = r->drawnMaterial(i); m && m->texture) textures.insert(m->texture);
   }
-  for (const Texture* t : textures) b.textureBytes += textureBytes(*t);
-  return b;
+  size_t bytes = 0;
+  for (const Texture* t : textures)  // RGBA with mipmaps
+    bytes += static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4 * 4 / 3;
+  return bytes;
+}
+
+// The camera's picture and, with `allRound`, every direction from its place.
+DrawCounts countFrame(const RenderWorld& world, MeshSource& meshes, const Camera& camera,
+                      int quality, bool allRound) {
+  const RenderQuality q = RenderQuality::forLevel(quality);
+  DrawPlan plan;
+  DrawView view;
+  view.viewProjection = camera.viewProjection(kPhoneAspect, q.farScale);
+  view.eye = camera.node().position();
+  view.drawDistance = camera.drawDistance(q.farScale);
+  view.minAngularSize = q.minAngularSize;
+  view.frustum = !allRound;
+  view.qualityLevel = quality;
+  plan.build(world, meshes, view);
+  DrawCounts counts = plan.counts();
+  if (q.shadowSize > 0) {
+    // The shadow pass covers the ground in front of the camera; counting every caster in range
+    // is its upper bound.
+    view.casters = true;
+    view.frustum = false;
+    plan.build(world, meshes, view);
+    counts += plan.counts();
+  }
+  return counts;
 }
 
 }  // namespace
@@ -79,14 +74,18 @@ Budget measure(Engine& engine, int quality, std::map<std::string, MeshCount>& ca
 int main() {
   ComponentRegistry registry;
   registerAllComponents(registry);
-  std::map<std::string, MeshCount> cache;
+  MeshShapeCache meshes(std::string(FURROW_ASSETS_DIR) + "/models",
+                        [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   const char* scenes[] = {"giris",    "Level Selects", "yard",     "serbest",      "level1",
                           "level2",   "level3",        "crossing", "two-tractors", "sandbox",
                           "career01", "career02",      "career03", "career04",     "career05",
                           "career06", "career07",      "career08", "career09",     "career10",
                           "career11", "career12"};
   bool withinBudget = true;
-  std::printf("%-14s %7s %9s %9s %11s\n", "scene", "quality", "draws", "triangles", "texture KiB");
+  std::printf("%-14s %7s | %-26s | %-26s | %11s\n", "", "", "first camera, 800 x 360",
+              "all round, in draw distance", "");
+  std::printf("%-14s %7s | %6s %7s %11s | %6s %7s %11s | %11s\n", "scene", "quality", "draws",
+              "meshes", "triangles", "draws", "meshes", "triangles", "texture KiB");
   for (const char* name : scenes) {
     EngineConfig config;
     config.assetsDir = FURROW_ASSETS_DIR;
@@ -97,14 +96,21 @@ int main() {
       continue;
     }
     engine.runFrame(1.0f / 60.0f);
+    const RenderWorld& world = engine.service<RenderWorld>();
+    std::vector<Camera*> cameras;
+    world.camerasInDrawOrder(cameras);
     for (int q = 0; q <= 3; ++q) {
-      const Budget b = measure(engine, q, cache);
-      const bool shadows = RenderQuality::forLevel(q).shadowSize > 0;
-      const size_t draws = b.draws + (shadows ? b.shadowDraws : 0);
-      const size_t triangles = b.triangles + (shadows ? b.shadowTriangles : 0);
-      std::printf("%-14s %7d %9zu %9zu %11zu\n", name, q, draws, triangles, b.textureBytes / 1024);
-      if (q == 0 && std::string(name) == "serbest" && (draws > 150 || triangles > 200000))
-        withinBudget = false;
+      DrawCounts view, round;
+      if (!cameras.empty()) {
+        view = countFrame(world, meshes, *cameras.front(), q, false);
+        round = countFrame(world, meshes, *cameras.front(), q, true);
+      }
+      std::printf("%-14s %7d | %6zu %7zu %11zu | %6zu %7zu %11zu | %11zu\n", name, q, view.draws,
+                  view.instances, view.triangles, round.draws, round.instances, round.triangles,
+                  textureBytes(world, q) / 1024);
+      const bool over = round.draws > kMaxDraws || round.triangles > kMaxTriangles ||
+                        view.draws > kMaxDraws || view.triangles > kMaxTriangles;
+      if (q == 0 && std::string(name) == "serbest" && over) withinBudget = false;
     }
   }
   std::printf(withinBudget ? "the farm is within the phone budget at quality 0\n"

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/render/DrawPlan.h"
+
 namespace furrow {
 
 GpuMesh::GpuMesh(const MeshData& data)
@@ -27,7 +29,23 @@ GpuMesh::GpuMesh(const MeshData& data)
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + 5; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
   glBindVertexArray(0);
+}
+
+void GpuMesh::bindInstances(GLuint buffer, uint32_t first) const {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
+  const size_t base = static_cast<size_t>(first) * sizeof(DrawInstance);
+  for (GLuint column = 0; column < 4; ++column)
+    glVertexAttribPointer(
+        kFirstInstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<void*>(base + offsetof(DrawInstance, model) + column * sizeof(Vec4)));
+  glVertexAttribPointer(kFirstInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(base + offsetof(DrawInstance, color)));
 }
 
 GpuMesh::~GpuMesh() {
@@ -36,13 +54,15 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GpuMesh::drawPart(const MeshPart& part) const {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<uintptr_t>(part.firstIndex) * 4));
+void GpuMesh::drawPart(const MeshPart& part, uint32_t instances) const {
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(static_cast<uintptr_t>(part.firstIndex) * 4),
+                          static_cast<GLsizei>(instances));
 }
 
-void GpuMesh::drawAll() const {
-  glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+void GpuMesh::drawAll(uint32_t instances) const {
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(instances));
 }
 
 }  // namespace furrow

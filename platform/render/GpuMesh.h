@@ -1,6 +1,7 @@
 #pragma once
 // GpuMesh: a mesh uploaded once into a vertex array (positions, normals, uvs and indices), with
-// the parts that MeshData gave it.
+// the parts that MeshData gave it. It is always drawn instanced: attributes 3 to 6 are the
+// columns of each instance's model matrix and 7 its colour, read from a DrawInstance buffer.
 
 #include <epoxy/gl.h>
 
@@ -19,10 +20,14 @@ class GpuMesh {
 
   const std::vector<MeshPart>& parts() const { return parts_; }
   void bind() const { glBindVertexArray(vao_); }
-  void drawPart(const MeshPart& part) const;
-  void drawAll() const;
+  // Points the instance attributes at `buffer` (DrawInstance records), from record `first` on.
+  void bindInstances(GLuint buffer, uint32_t first) const;
+  void drawPart(const MeshPart& part, uint32_t instances) const;
+  void drawAll(uint32_t instances) const;
 
  private:
+  static constexpr GLuint kFirstInstanceAttribute = 3;
+
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLsizei indexCount_ = 0;
   std::vector<MeshPart> parts_;

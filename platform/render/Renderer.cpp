@@ -94,6 +94,10 @@ void Renderer::render(Scene& scene, int pixelWidth, int pixelHeight, int windowW
   resolveTarget(pixelWidth, pixelHeight);
 }
 
+const DrawCounts& Renderer::sceneCounts() const {
+  return scene_->frameCounts();
+}
+
 bool Renderer::readPixels(int width, int height, std::vector<unsigned char>& rgba) const {
   if (width <= 0 || height <= 0) return false;
   rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/DrawPlan.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/RenderQuality.h"
 
@@ -45,6 +46,9 @@ class Renderer {
   const std::string& overlay() const { return overlay_; }
   // A short notice low on the screen (progress cannot be saved); empty hides it.
   void setNotice(std::string text) { notice_ = std::move(text); }
+
+  // The scene's meshes drawn by the last render(): shadow pass and cameras (the UI not counted).
+  const DrawCounts& sceneCounts() const;
 
   // The window's framebuffer as RGBA rows, bottom row first (as GL reads it). Call after
   // render() and before the buffers are swapped.

@@ -5,8 +5,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/Shaders.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -15,23 +14,18 @@ namespace furrow {
 
 namespace {
 
-const Material kNoMaterial("none");
-
 Vec3 rgb(Vec4 c) {
   return Vec3(c);
-}
-
-Mat4 viewOf(const Node& node) {
-  return glm::inverse(glm::translate(Mat4(1.0f), node.position()) *
-                      glm::mat4_cast(node.rotation()));
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(GlFlavour flavour, MeshCache& meshes, TextureCache& textures)
-    : flavour_(flavour), meshes_(meshes), textures_(textures), particles_(flavour) {
-  opaque_.reserve(512);
-  transparent_.reserve(64);
+    : flavour_(flavour), meshes_(meshes), textures_(textures), particles_(flavour) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 bool SceneRenderer::build(std::string& error) {
@@ -41,29 +35,27 @@ bool SceneRenderer::build(std::string& error) {
       !particles_.build(error))
     return false;
   const GlProgram& p = lit_;
-  u_ = {p.uniform("uModel"),          p.uniform("uNormalMatrix"),
-        p.uniform("uViewProjection"), p.uniform("uLightViewProjection"),
-        p.uniform("uColor"),          p.uniform("uTexture"),
-        p.uniform("uShadowMap"),      p.uniform("uShadowMode"),
-        p.uniform("uShadowTexel"),    p.uniform("uUnlit"),
-        p.uniform("uSunDirection"),   p.uniform("uSunColor"),
-        p.uniform("uAmbient"),        p.uniform("uSkyColor"),
-        p.uniform("uCameraPosition"), p.uniform("uFogColor"),
-        p.uniform("uFogDensity"),     p.uniform("uPointCount"),
-        p.uniform("uPointPosition"),  p.uniform("uPointColor"),
-        p.uniform("uPointRange")};
+  u_ = {p.uniform("uViewProjection"), p.uniform("uLightViewProjection"),
+        p.uniform("uTexture"),        p.uniform("uShadowMap"),
+        p.uniform("uShadowMode"),     p.uniform("uShadowTexel"),
+        p.uniform("uUnlit"),          p.uniform("uSunDirection"),
+        p.uniform("uSunColor"),       p.uniform("uAmbient"),
+        p.uniform("uSkyColor"),       p.uniform("uCameraPosition"),
+        p.uniform("uFogColor"),       p.uniform("uFogDensity"),
+        p.uniform("uPointCount"),     p.uniform("uPointPosition"),
+        p.uniform("uPointColor"),     p.uniform("uPointRange")};
   glGenVertexArrays(1, &emptyVao_);
+  glGenBuffers(1, &instanceBuffer_);
   return true;
 }
 
 void SceneRenderer::beginFrame(Scene& scene, const Camera* firstCamera,
                                const RenderQuality& quality) {
-  const Node* eyeNode = firstCamera ? &firstCamera->node() : nullptr;
-  Vec3 eye = eyeNode ? eyeNode->position() : Vec3(0);
+  frameCounts_ = {};
+  const Vec3 eye = firstCamera ? firstCamera->node().position() : Vec3(0);
   pickLights(scene, eye);
-  collect(scene, eye, scene.engine().qualityLevel());
   shadowsDrawn_ = false;
-  if (eyeNode) drawShadows(eye, eyeNode->forward(), quality);
+  if (firstCamera) drawShadows(scene, *firstCamera, quality);
 }
 
 void SceneRenderer::pickLights(Scene& scene, Vec3 eye) {
@@ -103,87 +95,35 @@ void SceneRenderer::pickLights(Scene& scene, Vec3 eye) {
   }
 }
 
-void SceneRenderer::collect(Scene& scene, Vec3 eye, int qualityLevel) {
-  opaque_.clear();
-  transparent_.clear();
-  for (const MeshRenderer* r : scene.engine().service<RenderWorld>().renderers.items())
-    if (r->minQuality <= qualityLevel) collectRenderer(*r, eye);
-  std::sort(transparent_.begin(), transparent_.end(),
-            [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
-}
-
-void SceneRenderer::collectRenderer(const MeshRenderer& r, Vec3 eye) {
-  const Mat4& world = r.node().localToWorld();
-  if (r.mesh == "box" && r.materialCount() >= 3) return addSignalHead(r, world, eye);
-  const GpuMesh& mesh = meshes_.get(r.mesh);
-  for (const MeshPart& part : mesh.parts()) {
-    // A part whose slot the renderer lacks takes the first slot's material.
-    const int slot = part.slot < r.materialCount() ? part.slot : 0;
-    push(r, mesh, &part, world, r.drawnMaterial(slot), false, eye);
-  }
-}
-
-void SceneRenderer::addSignalHead(const MeshRenderer& r, const Mat4& world, Vec3 eye) {
-  const GpuMesh& box = meshes_.get("box");
-  const GpuMesh& disc = meshes_.disc();
-  push(r, box, nullptr, world, r.drawnMaterial(0), false, eye);
-  const Vec3 s = r.node().lossyScale();
-  if (s.x == 0 || s.y == 0 || s.z == 0) return;
-  bool back = false;
-  for (const Node* child : r.node().children()) back |= child->localPosition().z > 0;
-  const int lamps = r.materialCount() - 2;
-  const float spacing = 0.9f / static_cast<float>(lamps);             // in the box's own height
-  const float radius = std::min(0.38f * s.x, 0.42f * spacing * s.y);  // metres
-  for (int k = 0; k < lamps; ++k) {
-    const float y = (static_cast<float>(lamps - 1) * 0.5f - static_cast<float>(k)) * spacing;
-    for (float side : {-1.0f, 1.0f}) {
-      if (side > 0 && !back) break;
-      // The disc and the visor are sized in metres, undoing the head's own scale.
-      Mat4 lamp = world * glm::translate(Mat4(1.0f), Vec3(0, y, side * (0.5f + 0.004f / s.z))) *
-                  glm::scale(Mat4(1.0f), Vec3(radius / s.x, radius / s.y, -side));
-      push(r, disc, nullptr, lamp, r.drawnMaterial(2 + k), true, eye);
-      const float depth = radius * 0.9f;
-      Mat4 visor = world *
-                   glm::translate(Mat4(1.0f), Vec3(0, y + radius * 1.05f / s.y,
-                                                   side * (0.5f + depth * 0.5f / s.z))) *
-                   glm::scale(Mat4(1.0f), Vec3(radius * 2.3f / s.x, 0.03f / s.y, depth / s.z));
-      push(r, box, nullptr, visor, r.drawnMaterial(1), false, eye);
-    }
-  }
-}
-
-void SceneRenderer::push(const MeshRenderer& r, const GpuMesh& mesh, const MeshPart* part,
-                         const Mat4& model, const Material* m, bool unlit, Vec3 eye) {
-  if (!m) m = &kNoMaterial;
-  Draw d{&mesh,
-         part,
-         model,
-         m,
-         unlit,
-         r.castShadows,
-         r.receiveShadows,
-         glm::length(Vec3(model[3]) - eye)};
-  (m->color.a < 0.999f ? transparent_ : opaque_).push_back(d);
-}
-
-void SceneRenderer::drawShadows(Vec3 eye, Vec3 forward, const RenderQuality& quality) {
+void SceneRenderer::drawShadows(Scene& scene, const Camera& camera, const RenderQuality& quality) {
   const bool wanted = quality.shadowSize > 0 && sun_.shadows != 0 && glm::length(sun_.color) > 0;
   shadowMap_.resize(wanted ? quality.shadowSize : 0);
   if (!wanted) return;
-  lightViewProjection_ = shadowMap_.fit(eye, forward, sun_.travel);
+  const Node& eye = camera.node();
+  lightViewProjection_ = shadowMap_.fit(eye.position(), eye.forward(), sun_.travel);
+  DrawView view;
+  view.viewProjection = lightViewProjection_;
+  view.eye = eye.position();
+  view.drawDistance = camera.drawDistance(quality.farScale);
+  view.minAngularSize = quality.minAngularSize;
+  view.casters = true;
+  view.qualityLevel = scene.engine().qualityLevel();
+  plan_.build(scene.engine().service<RenderWorld>(), meshes_, view);
+  upload(plan_);
   shadowMap_.begin();
   glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   shadow_.use();
   glUniformMatrix4fv(shadow_.uniform("uLightViewProjection"), 1, GL_FALSE,
                      &lightViewProjection_[0][0]);
-  const GLint model = shadow_.uniform("uModel");
-  for (const Draw& d : opaque_) {
-    if (!d.castShadows || d.unlit) continue;
-    glUniformMatrix4fv(model, 1, GL_FALSE, &d.model[0][0]);
-    d.mesh->bind();
-    d.part ? d.mesh->drawPart(*d.part) : d.mesh->drawAll();
+  for (const DrawBatch& b : plan_.opaque()) {
+    const GpuMesh& mesh = meshes_.gpu(*b.mesh);
+    mesh.bind();
+    mesh.bindInstances(instanceBuffer_, b.firstInstance);
+    b.part < 0 ? mesh.drawAll(b.instanceCount)
+               : mesh.drawPart(b.mesh->parts[static_cast<size_t>(b.part)], b.instanceCount);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -195,31 +135,40 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   glViewport(0, 0, width, height);
   const Node& node = camera.node();
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-  const float farClip = std::max(camera.farClip * quality.farScale, camera.nearClip + 1);
-  const Mat4 projection =
-      glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, farClip);
-  const Mat4 viewProjection = projection * viewOf(node);
+  const Mat4 viewProjection = camera.viewProjection(aspect, quality.farScale);
+  DrawView view;
+  view.viewProjection = viewProjection;
+  view.eye = node.position();
+  view.drawDistance = camera.drawDistance(quality.farScale);
+  view.minAngularSize = quality.minAngularSize;
+  view.qualityLevel = scene.engine().qualityLevel();
+  plan_.build(scene.engine().service<RenderWorld>(), meshes_, view);
+  upload(plan_);
   // Cameras after the first draw over it: they keep its picture and start a fresh depth.
   if (first) {
     const Vec4 c = camera.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawSky(viewProjection, scene);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
   // A quality that sees less far thickens the fog by as much, so the world still fades out
   // before the far clip cuts it off.
   const float fogDensity = scene.settings().fogDensity / std::max(quality.farScale, 0.1f);
   setFrameUniforms(viewProjection, node.position(), scene, fogDensity);
   const int shadowMode = shadowsDrawn_ ? std::clamp(sun_.shadows, 1, 2) : 0;
-  drawList(opaque_, shadowMode);
+  drawBatches(plan_.opaque(), shadowMode);
+  glDepthMask(GL_FALSE);
+  // The sky last of the opaque things, on the far plane: the depth test leaves it only the
+  // pixels nothing covers.
+  if (first) drawSky(viewProjection, scene);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  drawList(transparent_, shadowMode);
+  lit_.use();
+  drawBatches(plan_.transparent(), shadowMode);
   const SceneSettings& settings = scene.settings();
   particles_.draw(scene, viewProjection, node, rgb(settings.fogColor), fogDensity);
   glDepthMask(GL_TRUE);
@@ -237,7 +186,6 @@ void SceneRenderer::drawSky(const Mat4& viewProjection, Scene& scene) {
   Vec3 toSun = -sun_.travel;
   glUniform3fv(sky_.uniform("uSunDirection"), 1, &toSun[0]);
   glUniform3fv(sky_.uniform("uSunColor"), 1, &sun_.color[0]);
-  glDisable(GL_DEPTH_TEST);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -268,17 +216,26 @@ void SceneRenderer::setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::drawList(const std::vector<Draw>& list, int shadowMode) {
-  for (const Draw& d : list) {
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, &d.model[0][0]);
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    glUniform4fv(u_.color, 1, &d.material->color[0]);
-    glUniform1i(u_.unlit, d.unlit ? 1 : 0);
-    glUniform1i(u_.shadowMode, d.receiveShadows ? shadowMode : 0);
-    glBindTexture(GL_TEXTURE_2D, textures_.get(d.material->texture));
-    d.mesh->bind();
-    d.part ? d.mesh->drawPart(*d.part) : d.mesh->drawAll();
+void SceneRenderer::upload(const DrawPlan& plan) {
+  frameCounts_ += plan.counts();
+  const std::vector<DrawInstance>& instances = plan.instances();
+  if (instances.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // A fresh store each time, so the GL need not wait for the last draws that read the old one.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)),
+               instances.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::drawBatches(const std::vector<DrawBatch>& batches, int shadowMode) {
+  for (const DrawBatch& b : batches) {
+    glUniform1i(u_.unlit, b.unlit ? 1 : 0);
+    glUniform1i(u_.shadowMode, b.receiveShadows ? shadowMode : 0);
+    glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
+    const GpuMesh& mesh = meshes_.gpu(*b.mesh);
+    mesh.bind();
+    mesh.bindInstances(instanceBuffer_, b.firstInstance);
+    b.part < 0 ? mesh.drawAll(b.instanceCount)
+               : mesh.drawPart(b.mesh->parts[static_cast<size_t>(b.part)], b.instanceCount);
   }
 }
 

@@ -1,18 +1,14 @@
 #pragma once
 // SceneRenderer: the 3D part of a frame. Once per frame it picks the sun and the nearest point
-// lights and draws the sun's shadow map; then, for each camera, the sky, the opaque meshes, the
-// see-through ones (alpha below 1) and the particles.
-//
-// Signal heads: a box with three or more material slots is a signal head. Slot 0 is the
-// housing (the whole box), slot 1 the visors over the lamps, and slots 2 and up the lamps, top
-// to bottom, as round faces on the front (-z) that show their colour unlit, so a lamp glows
-// when its signal tints it white. A head that has a child node behind its middle (local z > 0,
-// where a double signal keeps its second set of lights) shows the lamps on its back too.
+// lights and draws the sun's shadow map; then, for each camera, the opaque meshes front to back,
+// the sky behind them, the see-through ones (alpha below 1) back to front and the particles.
+// What is drawn, culled and batched is the DrawPlan's; each batch is one instanced call.
 
 #include <string>
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/render/DrawPlan.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/ParticleRenderer.h"
@@ -23,14 +19,14 @@
 namespace furrow {
 
 class Camera;
-class Engine;
-class Material;
-class MeshRenderer;
 class Scene;
 
 class SceneRenderer {
  public:
   SceneRenderer(GlFlavour flavour, MeshCache& meshes, TextureCache& textures);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
   bool build(std::string& error);
 
   // Lights and shadows of this frame, for the camera that draws first.
@@ -38,18 +34,10 @@ class SceneRenderer {
   // One camera into the bound framebuffer of `width` x `height` pixels.
   void drawCamera(Scene& scene, const Camera& camera, bool first, int width, int height,
                   const RenderQuality& quality);
+  // The meshes drawn since beginFrame: the shadow pass and every camera so far.
+  const DrawCounts& frameCounts() const { return frameCounts_; }
 
  private:
-  struct Draw {
-    const GpuMesh* mesh;
-    const MeshPart* part;  // null: the whole mesh
-    Mat4 model;
-    const Material* material;
-    bool unlit;
-    bool castShadows;
-    bool receiveShadows;
-    float distance;  // from the camera, for drawing see-through things back to front
-  };
   struct Sun {
     Vec3 travel{0.35f, -0.8f, 0.45f};  // the way the light goes
     Vec3 color{1, 0.96f, 0.88f};       // colour x intensity
@@ -57,28 +45,26 @@ class SceneRenderer {
   };
 
   void pickLights(Scene& scene, Vec3 eye);
-  void collect(Scene& scene, Vec3 eye, int qualityLevel);
-  void collectRenderer(const MeshRenderer& r, Vec3 eye);
-  void addSignalHead(const MeshRenderer& r, const Mat4& world, Vec3 eye);
-  void push(const MeshRenderer& r, const GpuMesh& mesh, const MeshPart* part, const Mat4& model,
-            const Material* m, bool unlit, Vec3 eye);
-  void drawShadows(Vec3 eye, Vec3 forward, const RenderQuality& quality);
+  void drawShadows(Scene& scene, const Camera& camera, const RenderQuality& quality);
   void drawSky(const Mat4& viewProjection, Scene& scene);
   // `fogDensity`: the scene's fog as this quality draws it (per metre).
   void setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene, float fogDensity);
-  void drawList(const std::vector<Draw>& list, int shadowMode);
+  // Puts the plan's instances in the instance buffer and counts its draws.
+  void upload(const DrawPlan& plan);
+  void drawBatches(const std::vector<DrawBatch>& batches, int shadowMode);
 
   GlFlavour flavour_;
   MeshCache& meshes_;
   TextureCache& textures_;
   GlProgram lit_, shadow_, sky_;
   GLuint emptyVao_ = 0;
+  GLuint instanceBuffer_ = 0;  // the current plan's DrawInstance records
   ShadowMap shadowMap_;
   ParticleRenderer particles_;
   struct {
-    GLint model, normalMatrix, viewProjection, lightViewProjection, color, texture, shadowMap,
-        shadowMode, shadowTexel, unlit, sunDirection, sunColor, ambient, skyColor, cameraPosition,
-        fogColor, fogDensity, pointCount, pointPosition, pointColor, pointRange;
+    GLint viewProjection, lightViewProjection, texture, shadowMap, shadowMode, shadowTexel, unlit,
+        sunDirection, sunColor, ambient, skyColor, cameraPosition, fogColor, fogDensity, pointCount,
+        pointPosition, pointColor, pointRange;
   } u_{};
   Sun sun_;
   Mat4 lightViewProjection_{1.0f};
@@ -87,7 +73,8 @@ class SceneRenderer {
   Vec3 pointPosition_[8]{};
   Vec3 pointColor_[8]{};
   float pointRange_[8]{};
-  std::vector<Draw> opaque_, transparent_;  // kept between frames for their capacity
+  DrawPlan plan_;  // kept between frames for its capacity
+  DrawCounts frameCounts_;
 };
 
 }  // namespace furrow

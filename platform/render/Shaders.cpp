@@ -6,19 +6,29 @@ const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in vec4 aModel0;  // the instance's model matrix, by columns
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;   // the instance's colour
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightSpace;
+out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  // The cofactors turn normals as the inverse transpose does, up to a length the fragment
+  // normalises away; the sign keeps mirrored instances facing out.
+  vec3 a = aModel0.xyz, b = aModel1.xyz, c = aModel2.xyz;
+  vec3 bc = cross(b, c);
+  vNormal = mat3(bc, cross(c, a), cross(a, b)) * aNormal * sign(dot(a, bc));
   vUv = aUv;
+  vColor = aColor;
   vLightSpace = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -29,7 +39,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightSpace;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowMode;      // 0 none, 1 hard, 2 soft (3 x 3 filter)
@@ -63,7 +73,7 @@ float sunShadow(vec3 n) {
 }
 
 void main() {
-  vec4 albedo = uColor * texture(uTexture, vUv);
+  vec4 albedo = vColor * texture(uTexture, vUv);
   vec3 colour;
   if (uUnlit == 1) {
     colour = albedo.rgb;
@@ -92,9 +102,15 @@ void main() {
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in vec4 aModel0;  // the instance's model matrix, by columns
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() {
+  gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) *
+                vec4(aPosition, 1.0);
+}
 )";
 
 const char* const kShadowFragment = R"(
@@ -111,7 +127,7 @@ void main() {
   vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
   vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
   vDirection = far.xyz / far.w - near.xyz / near.w;
-  gl_Position = vec4(p, 0.9999, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // depth 1: behind everything, kept where nothing is
 }
 )";
 

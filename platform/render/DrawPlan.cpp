@@ -1,0 +1,217 @@
+#include "platform/render/DrawPlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Node.h"
+
+namespace furrow {
+
+namespace {
+
+const Material kNoMaterial("none");
+
+bool isOpaque(const Material& m) {
+  return m.color.a >= 0.999f;
+}
+
+uint32_t trianglesOf(const MeshShape& mesh, int part) {
+  if (part >= 0) return mesh.parts[static_cast<size_t>(part)].indexCount / 3;
+  uint32_t n = 0;
+  for (const MeshPart& p : mesh.parts) n += p.indexCount / 3;
+  return n;
+}
+
+// The material a part of `r` is drawn with: a part whose slot the renderer lacks takes the first
+// slot's.
+const Material& materialOf(const MeshRenderer& r, const MeshPart& part) {
+  const Material* m = r.drawnMaterial(part.slot < r.materialCount() ? part.slot : 0);
+  return m ? *m : kNoMaterial;
+}
+
+auto lookOf(const DrawBatch& b) {
+  return std::make_tuple(b.mesh->id, b.part, reinterpret_cast<uintptr_t>(b.texture), b.unlit,
+                         b.receiveShadows);
+}
+
+}  // namespace
+
+DrawCounts& DrawCounts::operator+=(const DrawCounts& o) {
+  draws += o.draws;
+  instances += o.instances;
+  triangles += o.triangles;
+  culled += o.culled;
+  return *this;
+}
+
+DrawPlan::DrawPlan() {
+  opaquePieces_.reserve(512);
+  transparentPieces_.reserve(64);
+  opaque_.reserve(256);
+  transparent_.reserve(64);
+  instances_.reserve(512);
+}
+
+void DrawPlan::build(const RenderWorld& world, MeshSource& meshes, const DrawView& view) {
+  view_ = view;
+  // The frustum's planes from the clip-space matrix (rows of a column-major matrix): -w <= x, y,
+  // z <= w.
+  const Mat4& m = view.viewProjection;
+  const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]), row1(m[0][1], m[1][1], m[2][1], m[3][1]),
+      row2(m[0][2], m[1][2], m[2][2], m[3][2]), row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  const Vec4 planes[6] = {row3 + row0, row3 - row0, row3 + row1,
+                          row3 - row1, row3 + row2, row3 - row2};
+  std::copy(std::begin(planes), std::end(planes), planes_);
+  opaquePieces_.clear();
+  transparentPieces_.clear();
+  counts_ = {};
+  for (const MeshRenderer* r : world.renderers.items())
+    if (r->minQuality <= view.qualityLevel && r->node().activeInHierarchy())
+      addRenderer(*r, meshes);
+  instances_.clear();
+  groupOpaque();
+  groupTransparent();
+  for (const auto* list : {&opaque_, &transparent_})
+    for (const DrawBatch& b : *list) {
+      ++counts_.draws;
+      counts_.instances += b.instanceCount;
+      counts_.triangles += static_cast<size_t>(b.instanceCount) * b.triangles;
+    }
+}
+
+bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, float& distance) const {
+  const Vec3 centre = Vec3(model * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
+  const Vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
+  // The world box around the turned and scaled one.
+  const glm::mat3 turn(model);
+  const Vec3 extent =
+      glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
+  const float radius = glm::length(extent);
+  distance = glm::length(centre - view_.eye);
+  if (radius <= 0) return false;            // scaled to nothing
+  const float nearest = distance - radius;  // of the box's sphere, metres
+  if (nearest > view_.drawDistance) return false;
+  if (nearest > 0 && radius < view_.minAngularSize * nearest) return false;
+  if (!view_.frustum) return true;
+  for (const Vec4& p : planes_) {
+    const Vec3 n(p);
+    if (glm::dot(n, centre) + p.w < -glm::dot(glm::abs(n), extent)) return false;
+  }
+  return true;
+}
+
+void DrawPlan::addRenderer(const MeshRenderer& r, MeshSource& meshes) {
+  if (r.mesh == "box" && r.materialCount() >= 3) return addSignalHead(r, meshes);
+  const MeshShape& mesh = meshes.shape(r.mesh);
+  float distance = 0;
+  if (!sees(mesh, r.node().localToWorld(), distance)) {
+    ++counts_.culled;
+    return;
+  }
+  if (view_.casters) return addCaster(r, mesh);
+  for (size_t i = 0; i < mesh.parts.size(); ++i)
+    add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &materialOf(r, mesh.parts[i]), false,
+        distance);
+}
+
+void DrawPlan::addCaster(const MeshRenderer& r, const MeshShape& mesh) {
+  if (!r.castShadows) return;
+  // A caster made only of opaque parts draws its whole mesh in one go; see-through parts (glass)
+  // cast nothing.
+  bool allOpaque = true;
+  for (const MeshPart& part : mesh.parts) allOpaque &= isOpaque(materialOf(r, part));
+  if (allOpaque) return add(r, mesh, -1, r.node().localToWorld(), &kNoMaterial, false, 0);
+  for (size_t i = 0; i < mesh.parts.size(); ++i)
+    if (isOpaque(materialOf(r, mesh.parts[i])))
+      add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &kNoMaterial, false, 0);
+}
+
+void DrawPlan::addSignalHead(const MeshRenderer& r, MeshSource& meshes) {
+  const MeshShape& box = meshes.shape("box");
+  const MeshShape& disc = meshes.shape(MeshSource::kDisc);
+  const Mat4& world = r.node().localToWorld();
+  float distance = 0;
+  if (!sees(box, world, distance)) {
+    ++counts_.culled;
+    return;
+  }
+  if (view_.casters) return addCaster(r, box);
+  add(r, box, -1, world, r.drawnMaterial(0), false, distance);
+  const Vec3 s = r.node().lossyScale();
+  if (s.x == 0 || s.y == 0 || s.z == 0) return;
+  bool back = false;
+  for (const Node* child : r.node().children()) back |= child->localPosition().z > 0;
+  const int lamps = r.materialCount() - 2;
+  const float spacing = 0.9f / static_cast<float>(lamps);             // in the box's own height
+  const float radius = std::min(0.38f * s.x, 0.42f * spacing * s.y);  // metres
+  for (int k = 0; k < lamps; ++k) {
+    const float y = (static_cast<float>(lamps - 1) * 0.5f - static_cast<float>(k)) * spacing;
+    for (float side : {-1.0f, 1.0f}) {
+      if (side > 0 && !back) break;
+      // The disc and the visor are sized in metres, undoing the head's own scale.
+      Mat4 lamp = world * glm::translate(Mat4(1.0f), Vec3(0, y, side * (0.5f + 0.004f / s.z))) *
+                  glm::scale(Mat4(1.0f), Vec3(radius / s.x, radius / s.y, -side));
+      add(r, disc, -1, lamp, r.drawnMaterial(2 + k), true, distance);
+      const float depth = radius * 0.9f;
+      Mat4 visor = world *
+                   glm::translate(Mat4(1.0f), Vec3(0, y + radius * 1.05f / s.y,
+                                                   side * (0.5f + depth * 0.5f / s.z))) *
+                   glm::scale(Mat4(1.0f), Vec3(radius * 2.3f / s.x, 0.03f / s.y, depth / s.z));
+      add(r, box, -1, visor, r.drawnMaterial(1), false, distance);
+    }
+  }
+}
+
+void DrawPlan::add(const MeshRenderer& r, const MeshShape& mesh, int part, const Mat4& model,
+                   const Material* m, bool unlit, float distance) {
+  if (!m) m = &kNoMaterial;
+  if (m->color.a <= 0) return;  // wholly see-through
+  Piece p;
+  p.batch.mesh = &mesh;
+  p.batch.part = part;
+  p.batch.texture = view_.casters ? nullptr : m->texture;
+  p.batch.unlit = unlit;
+  p.batch.receiveShadows = view_.casters || r.receiveShadows;
+  p.batch.triangles = trianglesOf(mesh, part);
+  p.instance.model = model;
+  p.instance.color = m->color;
+  // See-through things are ordered by their own place, which the signal lamps share with the head.
+  p.distance = isOpaque(*m) ? distance : glm::length(Vec3(model[3]) - view_.eye);
+  (view_.casters || isOpaque(*m) ? opaquePieces_ : transparentPieces_).push_back(p);
+}
+
+void DrawPlan::append(std::vector<DrawBatch>& out, const Piece& p) {
+  const bool joins = !out.empty() && lookOf(out.back()) == lookOf(p.batch);
+  if (!joins) {
+    out.push_back(p.batch);
+    out.back().firstInstance = static_cast<uint32_t>(instances_.size());
+    out.back().instanceCount = 0;
+    out.back().distance = p.distance;
+  }
+  ++out.back().instanceCount;
+  instances_.push_back(p.instance);
+}
+
+void DrawPlan::groupOpaque() {
+  std::sort(opaquePieces_.begin(), opaquePieces_.end(), [](const Piece& a, const Piece& b) {
+    return std::tuple_cat(lookOf(a.batch), std::make_tuple(a.distance)) <
+           std::tuple_cat(lookOf(b.batch), std::make_tuple(b.distance));
+  });
+  opaque_.clear();
+  for (const Piece& p : opaquePieces_) append(opaque_, p);
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const DrawBatch& a, const DrawBatch& b) { return a.distance < b.distance; });
+}
+
+void DrawPlan::groupTransparent() {
+  std::stable_sort(transparentPieces_.begin(), transparentPieces_.end(),
+                   [](const Piece& a, const Piece& b) { return a.distance > b.distance; });
+  transparent_.clear();
+  for (const Piece& p : transparentPieces_) append(transparent_, p);
+}
+
+}  // namespace furrow
