@@ -6,6 +6,10 @@
 #include <cmath>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "controls/PlayerSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/InstallAudio.h"
@@ -23,6 +27,17 @@ namespace {
 
 constexpr int kWarmUpFrames = 5;  // uploads happen here; frame times count after them
 
+// A software GL (Mesa's llvmpipe, which stands in for a phone's GPU on the test machines) takes
+// megabytes of vertex storage from malloc on every draw call and gives them back after it;
+// glibc would return them to the system and fault them in afresh each time, a tenth of the
+// frame. Keeping freed memory for reuse costs a few megabytes of footprint.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+}
+
 }  // namespace
 
 WindowedSession::WindowedSession(Engine& engine, SessionOptions options)
@@ -37,6 +52,7 @@ WindowedSession::~WindowedSession() {
 }
 
 bool WindowedSession::open(std::string& error) {
+  keepFreedMemory();
   window_ = std::make_unique<Window>();
   WindowOptions w;
   w.width = options_.width;

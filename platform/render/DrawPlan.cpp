@@ -40,6 +40,14 @@ auto lookOf(const DrawBatch& b) {
 
 }  // namespace
 
+void DrawInstance::setModel(const Mat4& m) {
+  for (int r = 0; r < 3; ++r) rows[r] = Vec4(m[0][r], m[1][r], m[2][r], m[3][r]);
+}
+
+Mat4 DrawInstance::model() const {
+  return glm::transpose(Mat4(rows[0], rows[1], rows[2], Vec4(0, 0, 0, 1)));
+}
+
 DrawCounts& DrawCounts::operator+=(const DrawCounts& o) {
   draws += o.draws;
   instances += o.instances;
@@ -177,7 +185,7 @@ void DrawPlan::add(const MeshRenderer& r, const MeshShape& mesh, int part, const
   p.batch.unlit = unlit;
   p.batch.receiveShadows = view_.casters || r.receiveShadows;
   p.batch.triangles = trianglesOf(mesh, part);
-  p.instance.model = model;
+  p.instance.setModel(model);
   p.instance.color = m->color;
   // See-through things are ordered by their own place, which the signal lamps share with the head.
   p.distance = isOpaque(*m) ? distance : glm::length(Vec3(model[3]) - view_.eye);

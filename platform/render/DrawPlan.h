@@ -46,8 +46,13 @@ struct DrawView {
 };
 
 struct DrawInstance {
-  Mat4 model{1.0f};        // mesh space to world
+  // Mesh space to world: the model matrix's top three rows (the fourth is 0 0 0 1). Three
+  // attributes, not four: a software GL copies every attribute to every vertex it shades.
+  Vec4 rows[3]{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
   Vec4 color{1, 1, 1, 1};  // RGBA 0..1, multiplies the texture
+
+  void setModel(const Mat4& m);
+  Mat4 model() const;
 };
 
 struct DrawBatch {

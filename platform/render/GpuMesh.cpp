@@ -29,7 +29,7 @@ GpuMesh::GpuMesh(const MeshData& data)
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-  for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + 5; ++a) {
+  for (GLuint a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + 4; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
@@ -40,11 +40,11 @@ void GpuMesh::bindInstances(GLuint buffer, uint32_t first) const {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   const auto stride = static_cast<GLsizei>(sizeof(DrawInstance));
   const size_t base = static_cast<size_t>(first) * sizeof(DrawInstance);
-  for (GLuint column = 0; column < 4; ++column)
+  for (GLuint row = 0; row < 3; ++row)
     glVertexAttribPointer(
-        kFirstInstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
-        reinterpret_cast<void*>(base + offsetof(DrawInstance, model) + column * sizeof(Vec4)));
-  glVertexAttribPointer(kFirstInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
+        kFirstInstanceAttribute + row, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<void*>(base + offsetof(DrawInstance, rows) + row * sizeof(Vec4)));
+  glVertexAttribPointer(kFirstInstanceAttribute + 3, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(base + offsetof(DrawInstance, color)));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // GpuMesh: a mesh uploaded once into a vertex array (positions, normals, uvs and indices), with
-// the parts that MeshData gave it. It is always drawn instanced: attributes 3 to 6 are the
-// columns of each instance's model matrix and 7 its colour, read from a DrawInstance buffer.
+// the parts that MeshData gave it. It is always drawn instanced: attributes 3 to 5 are the
+// rows of each instance's model matrix and 6 its colour, read from a DrawInstance buffer.
 
 #include <epoxy/gl.h>
 

@@ -24,7 +24,8 @@ SceneRenderer::SceneRenderer(GlFlavour flavour, MeshCache& meshes, TextureCache&
     : flavour_(flavour), meshes_(meshes), textures_(textures), particles_(flavour) {}
 
 SceneRenderer::~SceneRenderer() {
-  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  for (GLuint name : {shadowInstances_.name, cameraInstances_.name})
+    if (name) glDeleteBuffers(1, &name);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -45,7 +46,8 @@ bool SceneRenderer::build(std::string& error) {
         p.uniform("uPointCount"),     p.uniform("uPointPosition"),
         p.uniform("uPointColor"),     p.uniform("uPointRange")};
   glGenVertexArrays(1, &emptyVao_);
-  glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &shadowInstances_.name);
+  glGenBuffers(1, &cameraInstances_.name);
   return true;
 }
 
@@ -109,7 +111,7 @@ void SceneRenderer::drawShadows(Scene& scene, const Camera& camera, const Render
   view.casters = true;
   view.qualityLevel = scene.engine().qualityLevel();
   plan_.build(scene.engine().service<RenderWorld>(), meshes_, view);
-  upload(plan_);
+  upload(plan_, shadowInstances_);
   shadowMap_.begin();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -121,7 +123,7 @@ void SceneRenderer::drawShadows(Scene& scene, const Camera& camera, const Render
   for (const DrawBatch& b : plan_.opaque()) {
     const GpuMesh& mesh = meshes_.gpu(*b.mesh);
     mesh.bind();
-    mesh.bindInstances(instanceBuffer_, b.firstInstance);
+    mesh.bindInstances(shadowInstances_.name, b.firstInstance);
     b.part < 0 ? mesh.drawAll(b.instanceCount)
                : mesh.drawPart(b.mesh->parts[static_cast<size_t>(b.part)], b.instanceCount);
   }
@@ -143,7 +145,7 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   view.minAngularSize = quality.minAngularSize;
   view.qualityLevel = scene.engine().qualityLevel();
   plan_.build(scene.engine().service<RenderWorld>(), meshes_, view);
-  upload(plan_);
+  upload(plan_, cameraInstances_);
   // Cameras after the first draw over it: they keep its picture and start a fresh depth.
   if (first) {
     const Vec4 c = camera.clearColor;
@@ -216,14 +218,20 @@ void SceneRenderer::setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene
   glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::upload(const DrawPlan& plan) {
+void SceneRenderer::upload(const DrawPlan& plan, InstanceBuffer& buffer) {
   frameCounts_ += plan.counts();
   const std::vector<DrawInstance>& instances = plan.instances();
-  if (instances.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  // A fresh store each time, so the GL need not wait for the last draws that read the old one.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)),
-               instances.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.name);
+  const size_t bytes = instances.size() * sizeof(DrawInstance);
+  // The store is made once and grown by half again when too small: a fresh one per frame costs
+  // a software GL a page-fault storm.
+  if (bytes > buffer.capacity) {
+    buffer.capacity = std::max<size_t>(bytes + bytes / 2, 64 * sizeof(DrawInstance));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.capacity), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  if (bytes > 0)
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
 void SceneRenderer::drawBatches(const std::vector<DrawBatch>& batches, int shadowMode) {
@@ -233,7 +241,7 @@ void SceneRenderer::drawBatches(const std::vector<DrawBatch>& batches, int shado
     glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
     const GpuMesh& mesh = meshes_.gpu(*b.mesh);
     mesh.bind();
-    mesh.bindInstances(instanceBuffer_, b.firstInstance);
+    mesh.bindInstances(cameraInstances_.name, b.firstInstance);
     b.part < 0 ? mesh.drawAll(b.instanceCount)
                : mesh.drawPart(b.mesh->parts[static_cast<size_t>(b.part)], b.instanceCount);
   }

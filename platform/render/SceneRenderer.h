@@ -38,6 +38,12 @@ class SceneRenderer {
   const DrawCounts& frameCounts() const { return frameCounts_; }
 
  private:
+  // DrawInstance records of one pass; the shadow pass and the cameras keep theirs apart so that
+  // a GPU still reading the shadow pass's is not made to wait.
+  struct InstanceBuffer {
+    GLuint name = 0;
+    size_t capacity = 0;  // bytes
+  };
   struct Sun {
     Vec3 travel{0.35f, -0.8f, 0.45f};  // the way the light goes
     Vec3 color{1, 0.96f, 0.88f};       // colour x intensity
@@ -49,8 +55,8 @@ class SceneRenderer {
   void drawSky(const Mat4& viewProjection, Scene& scene);
   // `fogDensity`: the scene's fog as this quality draws it (per metre).
   void setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene, float fogDensity);
-  // Puts the plan's instances in the instance buffer and counts its draws.
-  void upload(const DrawPlan& plan);
+  // Puts the plan's instances in `buffer` and counts its draws.
+  void upload(const DrawPlan& plan, InstanceBuffer& buffer);
   void drawBatches(const std::vector<DrawBatch>& batches, int shadowMode);
 
   GlFlavour flavour_;
@@ -58,7 +64,7 @@ class SceneRenderer {
   TextureCache& textures_;
   GlProgram lit_, shadow_, sky_;
   GLuint emptyVao_ = 0;
-  GLuint instanceBuffer_ = 0;  // the current plan's DrawInstance records
+  InstanceBuffer shadowInstances_, cameraInstances_;
   ShadowMap shadowMap_;
   ParticleRenderer particles_;
   struct {

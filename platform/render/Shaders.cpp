@@ -6,11 +6,10 @@ const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;  // the instance's model matrix, by columns
+layout(location = 3) in vec4 aModel0;  // the instance's model matrix, its top three rows
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
-layout(location = 7) in vec4 aColor;   // the instance's colour
+layout(location = 6) in vec4 aColor;   // the instance's colour
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -19,12 +18,14 @@ out vec2 vUv;
 out vec4 vLightSpace;
 out vec4 vColor;
 void main() {
-  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-  vec4 world = model * vec4(aPosition, 1.0);
+  vec4 p = vec4(aPosition, 1.0);
+  vec4 world = vec4(dot(aModel0, p), dot(aModel1, p), dot(aModel2, p), 1.0);
   vWorld = world.xyz;
   // The cofactors turn normals as the inverse transpose does, up to a length the fragment
   // normalises away; the sign keeps mirrored instances facing out.
-  vec3 a = aModel0.xyz, b = aModel1.xyz, c = aModel2.xyz;
+  vec3 a = vec3(aModel0.x, aModel1.x, aModel2.x);
+  vec3 b = vec3(aModel0.y, aModel1.y, aModel2.y);
+  vec3 c = vec3(aModel0.z, aModel1.z, aModel2.z);
   vec3 bc = cross(b, c);
   vNormal = mat3(bc, cross(c, a), cross(a, b)) * aNormal * sign(dot(a, bc));
   vUv = aUv;
@@ -102,14 +103,13 @@ void main() {
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 aModel0;  // the instance's model matrix, by columns
+layout(location = 3) in vec4 aModel0;  // the instance's model matrix, its top three rows
 layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
 uniform mat4 uLightViewProjection;
 void main() {
-  gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) *
-                vec4(aPosition, 1.0);
+  vec4 p = vec4(aPosition, 1.0);
+  gl_Position = uLightViewProjection * vec4(dot(aModel0, p), dot(aModel1, p), dot(aModel2, p), 1.0);
 }
 )";
 
