@@ -91,7 +91,7 @@ void DrawPlan::build(const RenderWorld& world, MeshSource& meshes, const DrawVie
     }
 }
 
-bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, float& distance) const {
+bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, Placement& at) const {
   const Vec3 centre = Vec3(model * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
   const Vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
   // The world box around the turned and scaled one.
@@ -99,7 +99,8 @@ bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, float& distance) c
   const Vec3 extent =
       glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
   const float radius = glm::length(extent);
-  distance = glm::length(centre - view_.eye);
+  const float distance = glm::length(centre - view_.eye);
+  at = {distance, centre - extent, centre + extent};
   if (radius <= 0) return false;            // scaled to nothing
   const float nearest = distance - radius;  // of the box's sphere, metres
   if (nearest > view_.drawDistance) return false;
@@ -115,40 +116,40 @@ bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, float& distance) c
 void DrawPlan::addRenderer(const MeshRenderer& r, MeshSource& meshes) {
   if (r.mesh == "box" && r.materialCount() >= 3) return addSignalHead(r, meshes);
   const MeshShape& mesh = meshes.shape(r.mesh);
-  float distance = 0;
-  if (!sees(mesh, r.node().localToWorld(), distance)) {
+  Placement at;
+  if (!sees(mesh, r.node().localToWorld(), at)) {
     ++counts_.culled;
     return;
   }
-  if (view_.casters) return addCaster(r, mesh);
+  if (view_.casters) return addCaster(r, mesh, at);
   for (size_t i = 0; i < mesh.parts.size(); ++i)
     add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &materialOf(r, mesh.parts[i]), false,
-        distance);
+        at);
 }
 
-void DrawPlan::addCaster(const MeshRenderer& r, const MeshShape& mesh) {
+void DrawPlan::addCaster(const MeshRenderer& r, const MeshShape& mesh, const Placement& at) {
   if (!r.castShadows) return;
   // A caster made only of opaque parts draws its whole mesh in one go; see-through parts (glass)
   // cast nothing.
   bool allOpaque = true;
   for (const MeshPart& part : mesh.parts) allOpaque &= isOpaque(materialOf(r, part));
-  if (allOpaque) return add(r, mesh, -1, r.node().localToWorld(), &kNoMaterial, false, 0);
+  if (allOpaque) return add(r, mesh, -1, r.node().localToWorld(), &kNoMaterial, false, at);
   for (size_t i = 0; i < mesh.parts.size(); ++i)
     if (isOpaque(materialOf(r, mesh.parts[i])))
-      add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &kNoMaterial, false, 0);
+      add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &kNoMaterial, false, at);
 }
 
 void DrawPlan::addSignalHead(const MeshRenderer& r, MeshSource& meshes) {
   const MeshShape& box = meshes.shape("box");
   const MeshShape& disc = meshes.shape(MeshSource::kDisc);
   const Mat4& world = r.node().localToWorld();
-  float distance = 0;
-  if (!sees(box, world, distance)) {
+  Placement at;
+  if (!sees(box, world, at)) {
     ++counts_.culled;
     return;
   }
-  if (view_.casters) return addCaster(r, box);
-  add(r, box, -1, world, r.drawnMaterial(0), false, distance);
+  if (view_.casters) return addCaster(r, box, at);
+  add(r, box, -1, world, r.drawnMaterial(0), false, at);
   const Vec3 s = r.node().lossyScale();
   if (s.x == 0 || s.y == 0 || s.z == 0) return;
   bool back = false;
@@ -163,19 +164,19 @@ void DrawPlan::addSignalHead(const MeshRenderer& r, MeshSource& meshes) {
       // The disc and the visor are sized in metres, undoing the head's own scale.
       Mat4 lamp = world * glm::translate(Mat4(1.0f), Vec3(0, y, side * (0.5f + 0.004f / s.z))) *
                   glm::scale(Mat4(1.0f), Vec3(radius / s.x, radius / s.y, -side));
-      add(r, disc, -1, lamp, r.drawnMaterial(2 + k), true, distance);
+      add(r, disc, -1, lamp, r.drawnMaterial(2 + k), true, at);
       const float depth = radius * 0.9f;
       Mat4 visor = world *
                    glm::translate(Mat4(1.0f), Vec3(0, y + radius * 1.05f / s.y,
                                                    side * (0.5f + depth * 0.5f / s.z))) *
                    glm::scale(Mat4(1.0f), Vec3(radius * 2.3f / s.x, 0.03f / s.y, depth / s.z));
-      add(r, box, -1, visor, r.drawnMaterial(1), false, distance);
+      add(r, box, -1, visor, r.drawnMaterial(1), false, at);
     }
   }
 }
 
 void DrawPlan::add(const MeshRenderer& r, const MeshShape& mesh, int part, const Mat4& model,
-                   const Material* m, bool unlit, float distance) {
+                   const Material* m, bool unlit, const Placement& at) {
   if (!m) m = &kNoMaterial;
   if (m->color.a <= 0) return;  // wholly see-through
   Piece p;
@@ -188,7 +189,8 @@ void DrawPlan::add(const MeshRenderer& r, const MeshShape& mesh, int part, const
   p.instance.setModel(model);
   p.instance.color = m->color;
   // See-through things are ordered by their own place, which the signal lamps share with the head.
-  p.distance = isOpaque(*m) ? distance : glm::length(Vec3(model[3]) - view_.eye);
+  p.at = at;
+  if (!isOpaque(*m)) p.at.distance = glm::length(Vec3(model[3]) - view_.eye);
   (view_.casters || isOpaque(*m) ? opaquePieces_ : transparentPieces_).push_back(p);
 }
 
@@ -198,16 +200,20 @@ void DrawPlan::append(std::vector<DrawBatch>& out, const Piece& p) {
     out.push_back(p.batch);
     out.back().firstInstance = static_cast<uint32_t>(instances_.size());
     out.back().instanceCount = 0;
-    out.back().distance = p.distance;
+    out.back().distance = p.at.distance;
+    out.back().boundsMin = p.at.boxMin;
+    out.back().boundsMax = p.at.boxMax;
   }
+  out.back().boundsMin = glm::min(out.back().boundsMin, p.at.boxMin);
+  out.back().boundsMax = glm::max(out.back().boundsMax, p.at.boxMax);
   ++out.back().instanceCount;
   instances_.push_back(p.instance);
 }
 
 void DrawPlan::groupOpaque() {
   std::sort(opaquePieces_.begin(), opaquePieces_.end(), [](const Piece& a, const Piece& b) {
-    return std::tuple_cat(lookOf(a.batch), std::make_tuple(a.distance)) <
-           std::tuple_cat(lookOf(b.batch), std::make_tuple(b.distance));
+    return std::tuple_cat(lookOf(a.batch), std::make_tuple(a.at.distance)) <
+           std::tuple_cat(lookOf(b.batch), std::make_tuple(b.at.distance));
   });
   opaque_.clear();
   for (const Piece& p : opaquePieces_) append(opaque_, p);
@@ -217,7 +223,7 @@ void DrawPlan::groupOpaque() {
 
 void DrawPlan::groupTransparent() {
   std::stable_sort(transparentPieces_.begin(), transparentPieces_.end(),
-                   [](const Piece& a, const Piece& b) { return a.distance > b.distance; });
+                   [](const Piece& a, const Piece& b) { return a.at.distance > b.at.distance; });
   transparent_.clear();
   for (const Piece& p : transparentPieces_) append(transparent_, p);
 }

@@ -63,8 +63,9 @@ struct DrawBatch {
   bool receiveShadows = true;
   uint32_t firstInstance = 0;  // into DrawPlan::instances()
   uint32_t instanceCount = 0;
-  uint32_t triangles = 0;  // of one instance
-  float distance = 0;      // of its nearest instance from the eye, metres
+  uint32_t triangles = 0;           // of one instance
+  float distance = 0;               // of its nearest instance from the eye, metres
+  Vec3 boundsMin{0}, boundsMax{0};  // the world box round all its instances, metres
 };
 
 struct DrawCounts {
@@ -88,20 +89,25 @@ class DrawPlan {
   const DrawCounts& counts() const { return counts_; }
 
  private:
+  // Where a renderer stands as the view sees it.
+  struct Placement {
+    float distance = 0;         // of its box's centre from the eye, metres
+    Vec3 boxMin{0}, boxMax{0};  // its world box, metres
+  };
   // One piece to draw before batching.
   struct Piece {
-    DrawBatch batch;  // its instance range not yet set
+    DrawBatch batch;  // its instance range and bounds not yet set
     DrawInstance instance;
-    float distance;  // from the eye, metres
+    Placement at;
   };
 
   void addRenderer(const MeshRenderer& r, MeshSource& meshes);
-  void addCaster(const MeshRenderer& r, const MeshShape& mesh);
+  void addCaster(const MeshRenderer& r, const MeshShape& mesh, const Placement& at);
   void addSignalHead(const MeshRenderer& r, MeshSource& meshes);
   void add(const MeshRenderer& r, const MeshShape& mesh, int part, const Mat4& model,
-           const Material* m, bool unlit, float distance);
-  // False if the view cannot see `mesh` placed by `model`; else its distance from the eye.
-  bool sees(const MeshShape& mesh, const Mat4& model, float& distance) const;
+           const Material* m, bool unlit, const Placement& at);
+  // False if the view cannot see `mesh` placed by `model`; else where it stands.
+  bool sees(const MeshShape& mesh, const Mat4& model, Placement& at) const;
   // Opaque pieces: sorted by look, then batched, batches front to back.
   void groupOpaque();
   // See-through pieces: back to front, neighbours of one look sharing a batch.

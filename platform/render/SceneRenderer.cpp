@@ -29,22 +29,44 @@ SceneRenderer::~SceneRenderer() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
+bool SceneRenderer::LitProgram::build(GlFlavour flavour, bool shadows, bool textured,
+                                      std::string& error) {
+  const std::string defines =
+      std::string(shadows ? shaders::kShadows : "") + (textured ? shaders::kTextured : "");
+  const std::string vertex = defines + shaders::kLitVertex;
+  const std::string fragment = defines + shaders::kLitFragment;
+  if (!program.build("lit", flavour, vertex.c_str(), fragment.c_str(), error)) return false;
+  const GlProgram& p = program;
+  viewProjection = p.uniform("uViewProjection");
+  lightViewProjection = p.uniform("uLightViewProjection");
+  texture = p.uniform("uTexture");
+  shadowMap = p.uniform("uShadowMap");
+  shadowMode = p.uniform("uShadowMode");
+  shadowTexel = p.uniform("uShadowTexel");
+  unlit = p.uniform("uUnlit");
+  sunDirection = p.uniform("uSunDirection");
+  sunColor = p.uniform("uSunColor");
+  ambient = p.uniform("uAmbient");
+  skyColor = p.uniform("uSkyColor");
+  cameraPosition = p.uniform("uCameraPosition");
+  fogColor = p.uniform("uFogColor");
+  fogDensity = p.uniform("uFogDensity");
+  pointCount = p.uniform("uPointCount");
+  pointPosition = p.uniform("uPointPosition");
+  pointColor = p.uniform("uPointColor");
+  pointRange = p.uniform("uPointRange");
+  return true;
+}
+
 bool SceneRenderer::build(std::string& error) {
-  if (!lit_.build("lit", flavour_, shaders::kLitVertex, shaders::kLitFragment, error) ||
-      !shadow_.build("shadow", flavour_, shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+  for (int shadows = 0; shadows < 2; ++shadows)
+    for (int textured = 0; textured < 2; ++textured)
+      if (!lit_[shadows][textured].build(flavour_, shadows == 1, textured == 1, error))
+        return false;
+  if (!shadow_.build("shadow", flavour_, shaders::kShadowVertex, shaders::kShadowFragment, error) ||
       !sky_.build("sky", flavour_, shaders::kSkyVertex, shaders::kSkyFragment, error) ||
       !particles_.build(error))
     return false;
-  const GlProgram& p = lit_;
-  u_ = {p.uniform("uViewProjection"), p.uniform("uLightViewProjection"),
-        p.uniform("uTexture"),        p.uniform("uShadowMap"),
-        p.uniform("uShadowMode"),     p.uniform("uShadowTexel"),
-        p.uniform("uUnlit"),          p.uniform("uSunDirection"),
-        p.uniform("uSunColor"),       p.uniform("uAmbient"),
-        p.uniform("uSkyColor"),       p.uniform("uCameraPosition"),
-        p.uniform("uFogColor"),       p.uniform("uFogDensity"),
-        p.uniform("uPointCount"),     p.uniform("uPointPosition"),
-        p.uniform("uPointColor"),     p.uniform("uPointRange")};
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &shadowInstances_.name);
   glGenBuffers(1, &cameraInstances_.name);
@@ -169,7 +191,6 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   if (first) drawSky(viewProjection, scene);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  lit_.use();
   drawBatches(plan_.transparent(), shadowMode);
   const SceneSettings& settings = scene.settings();
   particles_.draw(scene, viewProjection, node, rgb(settings.fogColor), fogDensity);
@@ -195,24 +216,26 @@ void SceneRenderer::drawSky(const Mat4& viewProjection, Scene& scene) {
 void SceneRenderer::setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene,
                                      float fogDensity) {
   const SceneSettings& s = scene.settings();
-  lit_.use();
-  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-  glUniformMatrix4fv(u_.lightViewProjection, 1, GL_FALSE, &lightViewProjection_[0][0]);
-  Vec3 toSun = -sun_.travel;
-  glUniform3fv(u_.sunDirection, 1, &toSun[0]);
-  glUniform3fv(u_.sunColor, 1, &sun_.color[0]);
-  glUniform3fv(u_.ambient, 1, &s.ambientColor[0]);
-  glUniform3fv(u_.skyColor, 1, &s.skyColor[0]);
-  glUniform3fv(u_.cameraPosition, 1, &eye[0]);
-  glUniform3fv(u_.fogColor, 1, &s.fogColor[0]);
-  glUniform1f(u_.fogDensity, fogDensity);
-  glUniform1i(u_.pointCount, pointCount_);
-  glUniform3fv(u_.pointPosition, shaders::kMaxPointLights, &pointPosition_[0][0]);
-  glUniform3fv(u_.pointColor, shaders::kMaxPointLights, &pointColor_[0][0]);
-  glUniform1fv(u_.pointRange, shaders::kMaxPointLights, pointRange_);
-  glUniform1i(u_.texture, 0);
-  glUniform1i(u_.shadowMap, 1);
-  glUniform1f(u_.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
+  const Vec3 toSun = -sun_.travel;
+  for (bool textured : {false, true}) {
+    const LitProgram& p = litFor(textured);
+    p.program.use();
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &lightViewProjection_[0][0]);
+    glUniform3fv(p.sunDirection, 1, &toSun[0]);
+    glUniform3fv(p.sunColor, 1, &sun_.color[0]);
+    glUniform3fv(p.ambient, 1, &s.ambientColor[0]);
+    glUniform3fv(p.skyColor, 1, &s.skyColor[0]);
+    glUniform3fv(p.cameraPosition, 1, &eye[0]);
+    glUniform3fv(p.fogColor, 1, &s.fogColor[0]);
+    glUniform1f(p.fogDensity, fogDensity);
+    glUniform3fv(p.pointPosition, shaders::kMaxPointLights, &pointPosition_[0][0]);
+    glUniform3fv(p.pointColor, shaders::kMaxPointLights, &pointColor_[0][0]);
+    glUniform1fv(p.pointRange, shaders::kMaxPointLights, pointRange_);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+    glUniform1f(p.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
   glActiveTexture(GL_TEXTURE0);
@@ -234,11 +257,24 @@ void SceneRenderer::upload(const DrawPlan& plan, InstanceBuffer& buffer) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
+int SceneRenderer::pointLightsOn(const DrawBatch& b) const {
+  for (int i = 0; i < pointCount_; ++i) {
+    const Vec3 nearest = glm::clamp(pointPosition_[i], b.boundsMin, b.boundsMax);
+    if (glm::length(nearest - pointPosition_[i]) < pointRange_[i]) return pointCount_;
+  }
+  return 0;
+}
+
 void SceneRenderer::drawBatches(const std::vector<DrawBatch>& batches, int shadowMode) {
+  const LitProgram* current = nullptr;
   for (const DrawBatch& b : batches) {
-    glUniform1i(u_.unlit, b.unlit ? 1 : 0);
-    glUniform1i(u_.shadowMode, b.receiveShadows ? shadowMode : 0);
-    glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
+    const LitProgram& p = litFor(b.texture != nullptr);
+    if (&p != current) p.program.use();
+    current = &p;
+    glUniform1i(p.unlit, b.unlit ? 1 : 0);
+    glUniform1i(p.shadowMode, b.receiveShadows ? shadowMode : 0);
+    glUniform1i(p.pointCount, pointLightsOn(b));
+    if (b.texture) glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
     const GpuMesh& mesh = meshes_.gpu(*b.mesh);
     mesh.bind();
     mesh.bindInstances(cameraInstances_.name, b.firstInstance);

@@ -44,6 +44,14 @@ class SceneRenderer {
     GLuint name = 0;
     size_t capacity = 0;  // bytes
   };
+  // One build of the lit shader and where its uniforms are (-1 where a build has none).
+  struct LitProgram {
+    GlProgram program;
+    GLint viewProjection, lightViewProjection, texture, shadowMap, shadowMode, shadowTexel, unlit,
+        sunDirection, sunColor, ambient, skyColor, cameraPosition, fogColor, fogDensity, pointCount,
+        pointPosition, pointColor, pointRange;
+    bool build(GlFlavour flavour, bool shadows, bool textured, std::string& error);
+  };
   struct Sun {
     Vec3 travel{0.35f, -0.8f, 0.45f};  // the way the light goes
     Vec3 color{1, 0.96f, 0.88f};       // colour x intensity
@@ -62,16 +70,18 @@ class SceneRenderer {
   GlFlavour flavour_;
   MeshCache& meshes_;
   TextureCache& textures_;
-  GlProgram lit_, shadow_, sky_;
+  // The lit shader's builds: [with the sun's shadow map][with a texture].
+  LitProgram& litFor(bool textured) { return lit_[shadowsDrawn_ ? 1 : 0][textured ? 1 : 0]; }
+  // The point lights drawn on the batch: all this frame's if one reaches its world box, else
+  // none, so that the meshes far from every lamp skip the lights per pixel.
+  int pointLightsOn(const DrawBatch& b) const;
+
+  LitProgram lit_[2][2];
+  GlProgram shadow_, sky_;
   GLuint emptyVao_ = 0;
   InstanceBuffer shadowInstances_, cameraInstances_;
   ShadowMap shadowMap_;
   ParticleRenderer particles_;
-  struct {
-    GLint viewProjection, lightViewProjection, texture, shadowMap, shadowMode, shadowTexel, unlit,
-        sunDirection, sunColor, ambient, skyColor, cameraPosition, fogColor, fogDensity, pointCount,
-        pointPosition, pointColor, pointRange;
-  } u_{};
   Sun sun_;
   Mat4 lightViewProjection_{1.0f};
   bool shadowsDrawn_ = false;

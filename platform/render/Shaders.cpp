@@ -11,12 +11,16 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aColor;   // the instance's colour
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
+flat out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef SHADOWS
+uniform mat4 uLightViewProjection;
 out vec4 vLightSpace;
-out vec4 vColor;
+#endif
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vec4 world = vec4(dot(aModel0, p), dot(aModel1, p), dot(aModel2, p), 1.0);
@@ -28,9 +32,13 @@ void main() {
   vec3 c = vec3(aModel0.z, aModel1.z, aModel2.z);
   vec3 bc = cross(b, c);
   vNormal = mat3(bc, cross(c, a), cross(a, b)) * aNormal * sign(dot(a, bc));
-  vUv = aUv;
   vColor = aColor;
+#ifdef TEXTURED
+  vUv = aUv;
+#endif
+#ifdef SHADOWS
   vLightSpace = uLightViewProjection * world;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -38,13 +46,17 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+flat in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vLightSpace;
-in vec4 vColor;
 uniform sampler2D uTexture;
+#endif
+#ifdef SHADOWS
+in vec4 vLightSpace;
 uniform sampler2DShadow uShadowMap;
 uniform int uShadowMode;      // 0 none, 1 hard, 2 soft (3 x 3 filter)
 uniform float uShadowTexel;   // 1 / shadow map size
+#endif
 uniform int uUnlit;
 uniform vec3 uSunDirection;   // towards the sun
 uniform vec3 uSunColor;       // colour x intensity; black when there is no sun
@@ -60,6 +72,9 @@ uniform float uPointRange[8];
 out vec4 fragColor;
 
 float sunShadow(vec3 n) {
+#ifndef SHADOWS
+  return 1.0;
+#else
   if (uShadowMode == 0) return 1.0;
   vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
@@ -71,10 +86,15 @@ float sunShadow(vec3 n) {
     for (int y = -1; y <= 1; ++y)
       lit += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel);
   return lit / 9.0;
+#endif
 }
 
 void main() {
+#ifdef TEXTURED
   vec4 albedo = vColor * texture(uTexture, vUv);
+#else
+  vec4 albedo = vColor;
+#endif
   vec3 colour;
   if (uUnlit == 1) {
     colour = albedo.rgb;

@@ -9,9 +9,13 @@ inline constexpr int kMaxPointLights = 8;
 
 // Meshes lit by the sun (with its shadow map), up to kMaxPointLights point lights and a sky
 // ambient, fogged with distance. Unlit surfaces (signal lamps) show their colour as it is.
+// Built in variants: with kTextured defined it samples the material's texture, with kShadows
+// the sun's shadow map; a software GL pays for every texture fetch and varying per pixel.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, from the sun, for the shadow map.
+inline constexpr const char* kTextured = "#define TEXTURED\n";
+inline constexpr const char* kShadows = "#define SHADOWS\n";
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 // The sky behind everything: a gradient from the sky colour overhead to the fog colour at the
