@@ -33,9 +33,21 @@ const Material& materialOf(const MeshRenderer& r, const MeshPart& part) {
   return m ? *m : kNoMaterial;
 }
 
+bool allOpaque(const MeshRenderer& r, const MeshShape& mesh) {
+  for (const MeshPart& part : mesh.parts)
+    if (!isOpaque(materialOf(r, part))) return false;
+  return true;
+}
+
+// A transform with a negative determinant mirrors the mesh and so turns its winding over.
+Facing placedFacing(Facing facing, const Mat4& model) {
+  if (facing == Facing::kTwoSided || glm::determinant(glm::mat3(model)) >= 0) return facing;
+  return facing == Facing::kClockwise ? Facing::kCounterClockwise : Facing::kClockwise;
+}
+
 auto lookOf(const DrawBatch& b) {
   return std::make_tuple(b.mesh->id, b.part, reinterpret_cast<uintptr_t>(b.texture), b.unlit,
-                         b.receiveShadows);
+                         b.receiveShadows, b.facing);
 }
 
 }  // namespace
@@ -131,9 +143,7 @@ void DrawPlan::addCaster(const MeshRenderer& r, const MeshShape& mesh, const Pla
   if (!r.castShadows) return;
   // A caster made only of opaque parts draws its whole mesh in one go; see-through parts (glass)
   // cast nothing.
-  bool allOpaque = true;
-  for (const MeshPart& part : mesh.parts) allOpaque &= isOpaque(materialOf(r, part));
-  if (allOpaque) return add(r, mesh, -1, r.node().localToWorld(), &kNoMaterial, false, at);
+  if (allOpaque(r, mesh)) return add(r, mesh, -1, r.node().localToWorld(), &kNoMaterial, false, at);
   for (size_t i = 0; i < mesh.parts.size(); ++i)
     if (isOpaque(materialOf(r, mesh.parts[i])))
       add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &kNoMaterial, false, at);
@@ -186,6 +196,7 @@ void DrawPlan::add(const MeshRenderer& r, const MeshShape& mesh, int part, const
   p.batch.unlit = unlit;
   p.batch.receiveShadows = view_.casters || r.receiveShadows;
   p.batch.triangles = trianglesOf(mesh, part);
+  p.batch.facing = allOpaque(r, mesh) ? placedFacing(mesh.facing, model) : Facing::kTwoSided;
   p.instance.setModel(model);
   p.instance.color = m->color;
   // See-through things are ordered by their own place, which the signal lamps share with the head.
@@ -204,6 +215,7 @@ void DrawPlan::append(std::vector<DrawBatch>& out, const Piece& p) {
     out.back().boundsMin = p.at.boxMin;
     out.back().boundsMax = p.at.boxMax;
   }
+  out.back().size = std::max(out.back().size, glm::length(p.at.boxMax - p.at.boxMin) * 0.5f);
   out.back().boundsMin = glm::min(out.back().boundsMin, p.at.boxMin);
   out.back().boundsMax = glm::max(out.back().boundsMax, p.at.boxMax);
   ++out.back().instanceCount;
@@ -217,8 +229,10 @@ void DrawPlan::groupOpaque() {
   });
   opaque_.clear();
   for (const Piece& p : opaquePieces_) append(opaque_, p);
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const DrawBatch& a, const DrawBatch& b) { return a.distance < b.distance; });
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawBatch& a, const DrawBatch& b) {
+    return std::make_pair(a.size > a.distance, a.distance) <
+           std::make_pair(b.size > b.distance, b.distance);
+  });
 }
 
 void DrawPlan::groupTransparent() {

@@ -13,7 +13,9 @@
 // instance carries its own transform and colour, so repainted and differently coloured copies
 // still share a call. Opaque batches go front to back (the depth test then skips hidden pixels),
 // each batch's instances nearest first; see-through pieces go back to front, neighbours in that
-// order sharing a call where they can.
+// order sharing a call where they can. The ground and whatever else is bigger than its distance
+// from the eye goes after the other opaque batches: drawn first, it would be shaded in full
+// under everything that stands on it.
 //
 // Signal heads: a box with three or more material slots is a signal head. Slot 0 is the housing
 // (the whole box), slot 1 the visors over the lamps, and slots 2 and up the lamps, top to bottom,
@@ -61,11 +63,16 @@ struct DrawBatch {
   const Texture* texture = nullptr;  // null: the plain colour
   bool unlit = false;                // shows its colour as it is (signal lamps)
   bool receiveShadows = true;
+  // Which way its front faces turn on screen once placed (mirroring turns them over); two-sided
+  // for open or inconsistently wound meshes and for renderers with see-through parts, whose
+  // back faces show through them.
+  Facing facing = Facing::kTwoSided;
   uint32_t firstInstance = 0;  // into DrawPlan::instances()
   uint32_t instanceCount = 0;
   uint32_t triangles = 0;           // of one instance
   float distance = 0;               // of its nearest instance from the eye, metres
   Vec3 boundsMin{0}, boundsMax{0};  // the world box round all its instances, metres
+  float size = 0;                   // the radius of its largest instance's world box, metres
 };
 
 struct DrawCounts {

@@ -10,10 +10,16 @@
 
 namespace furrow {
 
+// Which way round a mesh's front faces are wound, as stored (counter-clockwise: the right-hand
+// rule points along the normals). Only a closed surface whose triangles all agree with their
+// normals may skip its back faces; anything else is drawn two-sided.
+enum class Facing { kTwoSided, kCounterClockwise, kClockwise };
+
 struct MeshShape {
   int id = 0;                       // the mesh's number in the source that made it
   std::vector<MeshPart> parts;      // as in MeshData
   Vec3 boundsMin{0}, boundsMax{0};  // the mesh's own space, metres
+  Facing facing = Facing::kTwoSided;
 };
 
 MeshShape shapeOf(const MeshData& data, int id);

@@ -185,6 +185,7 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   setFrameUniforms(viewProjection, node.position(), scene, fogDensity);
   const int shadowMode = shadowsDrawn_ ? std::clamp(sun_.shadows, 1, 2) : 0;
   drawBatches(plan_.opaque(), shadowMode);
+  setFacing(Facing::kTwoSided);
   glDepthMask(GL_FALSE);
   // The sky last of the opaque things, on the far plane: the depth test leaves it only the
   // pixels nothing covers.
@@ -257,6 +258,18 @@ void SceneRenderer::upload(const DrawPlan& plan, InstanceBuffer& buffer) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
+void SceneRenderer::setFacing(Facing facing) {
+  // The view's handedness flips the stored winding on screen: a mesh wound counter-clockwise
+  // round its normals shows clockwise.
+  if (facing == Facing::kTwoSided) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(facing == Facing::kCounterClockwise ? GL_CW : GL_CCW);
+}
+
 int SceneRenderer::pointLightsOn(const DrawBatch& b) const {
   for (int i = 0; i < pointCount_; ++i) {
     const Vec3 nearest = glm::clamp(pointPosition_[i], b.boundsMin, b.boundsMax);
@@ -275,6 +288,7 @@ void SceneRenderer::drawBatches(const std::vector<DrawBatch>& batches, int shado
     glUniform1i(p.shadowMode, b.receiveShadows ? shadowMode : 0);
     glUniform1i(p.pointCount, pointLightsOn(b));
     if (b.texture) glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
+    setFacing(b.facing);
     const GpuMesh& mesh = meshes_.gpu(*b.mesh);
     mesh.bind();
     mesh.bindInstances(cameraInstances_.name, b.firstInstance);

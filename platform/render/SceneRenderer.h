@@ -75,6 +75,8 @@ class SceneRenderer {
   // The point lights drawn on the batch: all this frame's if one reaches its world box, else
   // none, so that the meshes far from every lamp skip the lights per pixel.
   int pointLightsOn(const DrawBatch& b) const;
+  // Back faces skipped for a closed opaque mesh, drawn for anything two-sided.
+  void setFacing(Facing facing);
 
   LitProgram lit_[2][2];
   GlProgram shadow_, sky_;
