@@ -201,6 +201,7 @@ void DrawPlan::add(const MeshRenderer& r, const MeshShape& mesh, int part, const
   p.instance.color = m->color;
   // See-through things are ordered by their own place, which the signal lamps share with the head.
   p.at = at;
+  p.order = static_cast<uint32_t>(opaquePieces_.size() + transparentPieces_.size());
   if (!isOpaque(*m)) p.at.distance = glm::length(Vec3(model[3]) - view_.eye);
   (view_.casters || isOpaque(*m) ? opaquePieces_ : transparentPieces_).push_back(p);
 }
@@ -229,15 +230,18 @@ void DrawPlan::groupOpaque() {
   });
   opaque_.clear();
   for (const Piece& p : opaquePieces_) append(opaque_, p);
-  std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawBatch& a, const DrawBatch& b) {
-    return std::make_pair(a.size > a.distance, a.distance) <
-           std::make_pair(b.size > b.distance, b.distance);
+  // Sorts in place with a total order (stable_sort would take a buffer from the heap each frame).
+  std::sort(opaque_.begin(), opaque_.end(), [](const DrawBatch& a, const DrawBatch& b) {
+    return std::make_tuple(a.size > a.distance, a.distance, a.firstInstance) <
+           std::make_tuple(b.size > b.distance, b.distance, b.firstInstance);
   });
 }
 
 void DrawPlan::groupTransparent() {
-  std::stable_sort(transparentPieces_.begin(), transparentPieces_.end(),
-                   [](const Piece& a, const Piece& b) { return a.at.distance > b.at.distance; });
+  std::sort(
+      transparentPieces_.begin(), transparentPieces_.end(), [](const Piece& a, const Piece& b) {
+        return std::make_pair(b.at.distance, a.order) < std::make_pair(a.at.distance, b.order);
+      });
   transparent_.clear();
   for (const Piece& p : transparentPieces_) append(transparent_, p);
 }

@@ -106,6 +106,7 @@ class DrawPlan {
     DrawBatch batch;  // its instance range and bounds not yet set
     DrawInstance instance;
     Placement at;
+    uint32_t order;  // the place it was added in, to keep equals in order
   };
 
   void addRenderer(const MeshRenderer& r, MeshSource& meshes);
