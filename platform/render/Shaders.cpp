@@ -113,7 +113,14 @@ void main() {
     }
     vec3 view = normalize(uCameraPosition - vWorld);
     vec3 halfway = normalize(view + uSunDirection);
-    float shine = pow(max(dot(n, halfway), 0.0), 32.0) * 0.15 * sun;
+    // The 32nd power by five squarings: pow() costs a logarithm and an exponential per pixel.
+    float shine = max(dot(n, halfway), 0.0);
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= 0.15 * sun;
     colour = albedo.rgb * light + uSunColor * shine;
   }
   float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
