@@ -202,9 +202,11 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   r.muSide =
       slow ? w.sidewaysFriction.staticGrip() : w.sidewaysFriction.evaluate(st.hit.sidewaysSlip);
 
-  // A standing tyre holds (no creep); throttle releases it at once.
-  const bool still = std::fabs(vf) < kStillBelow && std::fabs(vs) < kStillBelow && !driven;
-  st.stillTime = still ? st.stillTime + dt : 0.0f;
+  // A tyre that has stood for a while holds (no creep); throttle releases it at once. Standing
+  // is judged after the solve (finishWheel): before it, the velocity still holds this step's
+  // gravity, and a braked wheel on a slope would never count as standing.
+  r.driven = driven;
+  if (driven) st.stillTime = 0;
   r.tread = locked ? Tread::Locked : st.stillTime >= kHoldAfter ? Tread::Held : Tread::Rolling;
   r.holdLimit = brake * dt / radius;
   if (r.tread == Tread::Held) st.spin = 0;
@@ -271,6 +273,10 @@ void VehicleSolver::solveWheel(WheelRows& r, float dt) {
 
 void VehicleSolver::finishWheel(WheelRows& r, float dt) {
   WheelState& st = r.wheel->solverState();
+  const btVector3 v = velocityAt(r.body, r.relBody) - velocityAt(r.ground, r.relGround);
+  const bool still =
+      std::fabs(v.dot(r.forward)) < kStillBelow && std::fabs(v.dot(r.side)) < kStillBelow;
+  st.stillTime = still && !r.driven ? st.stillTime + dt : 0.0f;
   st.normalImpulse = r.lambdaNormal;
   st.sideImpulse = r.lambdaSide;
   st.hit.force = (r.lambdaNormal + r.lambdaStop) / dt;

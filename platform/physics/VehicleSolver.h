@@ -54,6 +54,7 @@ class VehicleSolver {
     float kNormal, kForward, kSide;
     float gamma, springBias, stopBias;
     bool bottomed;
+    bool driven;  // motor torque on the wheel this step
     float muForward, muSide, invSpinInertia, radius, holdLimit;
     Tread tread;
     float lambdaNormal, lambdaStop, lambdaForward, lambdaSide;

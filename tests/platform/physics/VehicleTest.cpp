@@ -62,11 +62,7 @@ TEST_F(VehicleTest, BrakedOnATenPercentSlopeItHolds) {
 
 // A tractor that has come to a stand stays held when its brake is let go on a gentle slope (its
 // tyres hold up to a small share of their load), but not on a steep one (below).
-// Disabled: it rolls away. A braked standing rear wheel never counts as standing, because the
-// velocity the solver judges it by is taken before the solve and still holds the step's gravity;
-// judging it on the solved velocity holds the tractor here but changes how the yard's loader
-// drive creeps into the bucket, so it waits for a change of the drive's behaviour of its own.
-TEST_F(VehicleTest, DISABLED_HeldAndUnbrakedOnAOnePercentSlopeItStays) {
+TEST_F(VehicleTest, HeldAndUnbrakedOnAOnePercentSlopeItStays) {
   Rig r = standingTractor(1, 3000);
   simulate(3.0f, [&] { r.drive(0, 3000, 0); });
   const Vec3 place = r.root->position();
