@@ -181,6 +181,10 @@ bool Runner::checkScript() {
   engine_->scene().allNodes(nodes);
   bool ok = true;
   for (const ScriptEvent& e : input_->script().events) {
+    if (e.kind == ScriptEvent::Kind::ClassCall) {
+      ok = checkClassCall(e) && ok;
+      continue;
+    }
     if (e.kind != ScriptEvent::Kind::Call) continue;
     if (!registry.find(e.type)) {
       err_ << placeOf(e) << ": unknown component type '" << e.type << "'\n";
@@ -200,6 +204,19 @@ bool Runner::checkScript() {
     }
   }
   return ok;
+}
+
+// A class-wide operation is the type's own: whether it exists needs no scene at all.
+bool Runner::checkClassCall(const ScriptEvent& e) {
+  const ComponentRegistry& registry = engine_->registry();
+  if (!registry.find(e.type)) {
+    err_ << placeOf(e) << ": unknown component type '" << e.type << "'\n";
+    return false;
+  }
+  std::string error;
+  if (registry.findClassOp(e.type, e.op, error)) return true;
+  err_ << placeOf(e) << ": " << error << "\n";
+  return false;
 }
 
 bool Runner::wantsDump(uint64_t frame) const {

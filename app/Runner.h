@@ -34,6 +34,7 @@ class Runner {
   // The script's calls against the loaded scene: an unknown component type, or an operation its
   // type does not have, stops the run before the first frame with one line per call.
   bool checkScript();
+  bool checkClassCall(const ScriptEvent& e);
   bool play();    // runs the frames, capturing the dumped ones
   bool finish();  // writes the dump and prints the summary
   // play() in a window, one frame per call, for a host that runs the frames itself (the

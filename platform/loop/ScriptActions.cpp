@@ -15,7 +15,8 @@ Component* componentOfType(const Node& node, std::string_view type) {
   return nullptr;
 }
 
-// A class-wide operation needs no node; an unknown one is a tap on nothing, like a bad call.
+// A class-wide operation needs no node; one it cannot run is a tap on nothing, like a bad call
+// (the runner refuses an unknown type or operation before the first frame).
 ScriptActionResult runClassCall(Engine& engine, const ScriptEvent& e, std::string& message) {
   std::string error;
   ClassOp bound = engine.registry().findClassOp(e.type, e.op, error);

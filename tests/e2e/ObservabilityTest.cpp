@@ -134,7 +134,6 @@ TEST(Observability, ScriptCallsClassWideOperationsAndSetsTheFrameTime) {
       "2 classcall SpeedTractor.ShowSpeed 14.5 0 29\n"
       "3 classcall SpeedTractor.ShowSpeed 1 2\n"
       "3 classcall SpeedTractor.ShowSpeed fast 0 29\n"
-      "3 classcall Nothing.ShowSpeed 1 2 3\n"
       "5 dt 0.04\n"
       "6 dt 0.01\n";
   HeadlessRun r("classcall", scene, script, 8, "2,3,4,5,6,7", "0.02");
@@ -145,7 +144,6 @@ TEST(Observability, ScriptCallsClassWideOperationsAndSetsTheFrameTime) {
   const std::string log = readFile(r.log);
   EXPECT_NE(log.find("ShowSpeed: takes 3 arguments, not 2"), std::string::npos) << log;
   EXPECT_NE(log.find("cannot read 'fast' as argument 1"), std::string::npos) << log;
-  EXPECT_NE(log.find("no component type 'Nothing'"), std::string::npos) << log;
   auto fall = [&](int f) { return r.fields(f, "Box", "RigidBody")["velocity"][1].get<double>(); };
   const double g = 9.81 * 0.02;  // speed one physics step adds
   EXPECT_NEAR(fall(4) - fall(3), -g, 1e-3) << "0.02 s: one step";

@@ -125,16 +125,21 @@ TEST_F(RunnerFixture, ScriptMistakesOnExistingNodesAreLoggedAndTheRunGoesOn) {
   EXPECT_EQ(runner->engine().frame(), 5u);
 }
 
-// A call of an operation or a type that does not exist is a mistake in the script itself.
+// A call of an operation or a type that does not exist is a mistake in the script itself, for
+// a node's component as for a class-wide operation.
 TEST_F(RunnerFixture, CallsOfMissingOperationsOrTypesFailBeforeTheFirstFrame) {
   EXPECT_FALSE(
       run("2 call Turntable Spinner.Spin\n"
           "3 call Turntable Plough.Lower\n"
-          "4 call Turntable Spinner.SetSpeed 4\n",
+          "4 call Turntable Spinner.SetSpeed 4\n"
+          "4 classcall Spinner.SetSpeed 4\n"
+          "4 classcall Plough.Lower 1 2\n",
           5));
   std::string file = tmpPath("CallsOfMissingOperationsOrTypesFailBeforeTheFirstFrame.txt");
   EXPECT_EQ(err.str(), file + ":1: Spinner has no operation 'Spin'\n" + file +
-                           ":2: unknown component type 'Plough'\n");
+                           ":2: unknown component type 'Plough'\n" + file +
+                           ":4: Spinner has no class-wide operation 'SetSpeed'\n" + file +
+                           ":5: unknown component type 'Plough'\n");
   EXPECT_EQ(runner->engine().frame(), 0u);
   EXPECT_TRUE(logTexts().empty());
 }
