@@ -52,27 +52,19 @@ void shovelButtons(const Tractor_01& t, FittedHydraulics& f) {
 
 void backhoeJoints(const LoaderBack& b, FittedHydraulics& f) {
   const Key a = b.Arrow_Rotate_keyA_Paw_FL, k = b.Arrow_Rotate_keyB_Paw_FL;
-  f.joints = {{"LEFT LEG", b.Arrow_Rotate_keyA_B_Paw_FL, a, k},
-              {"RIGHT LEG", b.Arrow_Rotate_keyA_B_Paw_FR, a, k},
-              {"SWIVEL", b.Arrow_Rotate0_key, a, k},
-              {"BOOM", b.Arrow_Rotate_1_key, a, k},
-              {"STICK", b.Arrow_Rotate_2_key, a, k},
-              {"BUCKET", b.Arrow_Rotate_3_key, a, k}};
+  f.joints = {{"LEFT LEG", b.pawFL.select, a, k},    {"RIGHT LEG", b.pawFR.select, a, k},
+              {"SWIVEL", b.Arrow_Rotate0_key, a, k}, {"BOOM", b.arm1.select, a, k},
+              {"STICK", b.arm2.select, a, k},        {"BUCKET", b.endPair.select, a, k}};
 }
 
 void craneJoints(const Trailer_5& c, FittedHydraulics& f) {
-  const Key a = c.Arrow_Rotate_keyA, k = c.Arrow_Rotate_keyB;
-  f.joints = {{"TURRET", c.key_AB_6, a, k},
-              {"BOOM", c.Arrow_Rotate_keyA_B, a, k},
-              {"ARM", c.Arrow_Rotate_keyA_B_1, a, k},
-              {"ARM 2", c.Arrow_Rotate_keyA_B_2, a, k},
-              {"TELESCOPE", c.KeyAB_3, a, k},
-              {"TOOL", c.Arrow_Rotate_keyA_B_4, a, k},
-              {"CLAW", c.Arrow_Rotate_keyA_B_5, a, k},
-              {"LEFT PAW", c.KeyAB_L, a, k},
-              {"RIGHT PAW", c.KeyAB_R, a, k},
-              {"LEFT LEG", c.KeyAB_L_up, a, k},
-              {"RIGHT LEG", c.KeyAB_R_up, a, k}};
+  const Key a = c.joint0.Arrow_Rotate_keyA, k = c.joint0.Arrow_Rotate_keyB;
+  f.joints = {{"TURRET", c.key_AB_6, a, k},         {"BOOM", c.joint0.Arrow_Rotate_keyA_B, a, k},
+              {"ARM", c.joint1.select, a, k},       {"ARM 2", c.joint2.select, a, k},
+              {"TELESCOPE", c.slide3.select, a, k}, {"TOOL", c.joint4.select, a, k},
+              {"CLAW", c.pair5.select, a, k},       {"LEFT PAW", c.pawL.select, a, k},
+              {"RIGHT PAW", c.pawR.select, a, k},   {"LEFT LEG", c.pawLUp.select, a, k},
+              {"RIGHT LEG", c.pawRUp.select, a, k}};
 }
 
 void trailerButtons(const Tractor_01& t, FittedHydraulics& f) {

@@ -14,73 +14,72 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
-#include "tractor/hydraulics/ClampedJoint.h"
+#include "tractor/hydraulics/CylinderPair.h"
+#include "tractor/hydraulics/KeyedJoint.h"
+#include "tractor/hydraulics/RotAxis.h"
+#include "tractor/hydraulics/SelectedJoint.h"
 
 namespace furrow {
 
 class Node;
 
+// A slide: a node moved in a straight line toward one of two stored local positions. It keeps
+// no progress of its own, so a node placed off the line heads for the end point from wherever it
+// is.
+struct Slide {
+  Node* target = nullptr;    // the node that slides
+  Key select = Key::None;    // the slide's select key
+  Vec3 forwardPos{0, 0, 0};  // local position it heads for while the flag is true
+  Vec3 rearPos{0, 0, 0};     // local position it heads for while the flag is false
+  bool forward = true;       // run-time: true = heading for forwardPos
+
+  // One frame's step at `speed` (local units per second), landing on the end point exactly.
+  void step(float speed) const;
+
+  // The scene names of the fields; the slide's speed, where it has one of its own, is listed
+  // between the node and the key.
+  struct Names {
+    const char* target;
+    const char* select;
+    const char* forwardPos;
+    const char* rearPos;
+    const char* forward;
+  };
+  template <class V>
+  void fields(V& v, const Names& n, const char* speedName = nullptr, float* speed = nullptr) {
+    v(n.target, target);
+    if (speed) v(speedName, *speed);
+    v(n.select, select);
+    v(n.forwardPos, forwardPos);
+    v(n.rearPos, rearPos);
+    v(n.forward, forward, kState);
+  }
+};
+
 class Trailer_5 : public Component {
  public:
   static constexpr const char* kTypeName = "Trailer_5";
 
-  // Four rams; any half may be left out, which skips only that ram.
-  Node* pisA0 = nullptr;
-  Node* pisB0 = nullptr;
-  Node* pisA1 = nullptr;
-  Node* pisB1 = nullptr;
-  Node* pisA2 = nullptr;
-  Node* pisB2 = nullptr;
-  Node* pisA3 = nullptr;
-  Node* pisB3 = nullptr;
+  Ram rams[4];  // pisA0/pisB0 ... pisA3/pisB3; a ram with a half left out is skipped
 
-  Node* Arrow_Rotate = nullptr;  // joint 0, about y
-  float minValue = 0, maxValue = 0;
-  float Arrow_RotateSpeed = 0;          // degrees per second, every joint and the pair
-  Key Arrow_Rotate_keyA = Key::None;    // direction key A of every actuator
-  Key Arrow_Rotate_keyA_B = Key::None;  // joint 0's select key
-  Key Arrow_Rotate_keyB = Key::None;    // direction key B of every actuator
-
-  Node* Arrow_Rotate_1 = nullptr;  // joint 1, about x
-  float minValue_1 = 0, maxValue_1 = 0;
-  Key Arrow_Rotate_keyA_B_1 = Key::None;
-
-  Node* Arrow_Rotate_2 = nullptr;  // joint 2, about x
-  float minValue_2 = 0, maxValue_2 = 0;
-  Key Arrow_Rotate_keyA_B_2 = Key::None;
-
-  Node* target = nullptr;  // slide 3
-  float speed = 0;         // units per second
-  Key KeyAB_3 = Key::None;
-  Vec3 forwardPos{0, 0, 0}, rearPos{0, 0, 0};
-
-  Node* Arrow_Rotate_4 = nullptr;  // joint 4, about x
-  float minValue_4 = 0, maxValue_4 = 0;
-  Key Arrow_Rotate_keyA_B_4 = Key::None;
-
-  Node* Arrow_Rotate_5L = nullptr;  // the mirrored pair, about x
-  Node* Arrow_Rotate_5R = nullptr;
-  float minValue_5L = 0, maxValue_5L = 0;
-  float minValue_5R = 0, maxValue_5R = 0;
-  Key Arrow_Rotate_keyA_B_5 = Key::None;
+  // Joint 0, about y; its speed and direction keys are every actuator's.
+  KeyedJoint joint0{.myRotAxis = RotAxis::YAxis};
+  SelectedJoint joint1;  // about x
+  SelectedJoint joint2;  // about x
+  Slide slide3;
+  float speed = 0;       // slide 3's speed, local units per second
+  SelectedJoint joint4;  // about x
+  SelectedPair pair5;    // the mirrored pair, about x
 
   Node* targetRot = nullptr;  // the swivel
-  float SpeedRot = 0;         // degrees per second
-  Key key_AB_6 = Key::None;
+  float SpeedRot = 0;         // the swivel's speed, degrees per second
+  Key key_AB_6 = Key::None;   // the swivel's select key
 
-  Node* targetL = nullptr;  // left paw, out and in
-  float speed_Laopa = 0;    // units per second, all four paws
-  Key KeyAB_L = Key::None;
-  Vec3 forwardPosL{0, 0, 0}, rearPosL{0, 0, 0};
-  Node* targetR = nullptr;  // right paw, out and in
-  Key KeyAB_R = Key::None;
-  Vec3 forwardPosR{0, 0, 0}, rearPosR{0, 0, 0};
-  Node* targetL_up = nullptr;  // left paw, up and down
-  Key KeyAB_L_up = Key::None;
-  Vec3 forwardPosL_up{0, 0, 0}, rearPosL_up{0, 0, 0};
-  Node* targetR_up = nullptr;  // right paw, up and down
-  Key KeyAB_R_up = Key::None;
-  Vec3 forwardPosR_up{0, 0, 0}, rearPosR_up{0, 0, 0};
+  Slide pawL;             // left paw, out and in
+  Slide pawR;             // right paw, out and in
+  Slide pawLUp;           // left paw, up and down
+  Slide pawRUp;           // right paw, up and down
+  float speed_Laopa = 0;  // the paws' speed, local units per second, all four
 
   RunningGear gear;  // rbT, centerOffMass, wheelTransform, wheelCollider, BraceT, rotationValues
 
@@ -106,106 +105,49 @@ class Trailer_5 : public Component {
   void fields(V& v);
 
  private:
-  ClampedJoint joint0();
-  ClampedJoint joint(Node* node, float lo, float hi, Vec3& angles, bool& increasing);
-  MirroredJointPair pair5();
   void swivel();
-
-  Vec3 myRotation{0, 0, 0};
-  bool arronRot = true;
-  Vec3 myRotation_1{0, 0, 0};
-  bool arronRot_1 = true;
-  Vec3 myRotation_2{0, 0, 0};
-  bool arronRot_2 = true;
-  bool arron_3_key = true;  // true: slide 3 heads for forwardPos
-  Vec3 myRotation_4{0, 0, 0};
-  bool arronRot_4 = true;
-  Vec3 myRotation_5L{0, 0, 0};
-  Vec3 myRotation_5R{0, 0, 0};
-  bool arronRot_5 = true;  // true: the left half grows, the right half falls
-  bool arron_keyL = true;
-  bool arron_keyR = true;
-  bool arron_keyL_up = true;
-  bool arron_keyR_up = true;
 };
 
 template <class V>
 void Trailer_5::fields(V& v) {
-  v("pisA0", pisA0, kOptional);
-  v("pisB0", pisB0, kOptional);
-  v("pisA1", pisA1, kOptional);
-  v("pisB1", pisB1, kOptional);
-  v("pisA2", pisA2, kOptional);
-  v("pisB2", pisB2, kOptional);
-  v("pisA3", pisA3, kOptional);
-  v("pisB3", pisB3, kOptional);
-  v("Arrow_Rotate", Arrow_Rotate);
-  v("minValue", minValue);
-  v("maxValue", maxValue);
-  v("Arrow_RotateSpeed", Arrow_RotateSpeed);
-  v("myRotation", myRotation, kState);
-  v("Arrow_Rotate_keyA", Arrow_Rotate_keyA);
-  v("Arrow_Rotate_keyA_B", Arrow_Rotate_keyA_B);
-  v("Arrow_Rotate_keyB", Arrow_Rotate_keyB);
-  v("arronRot", arronRot, kState);
-  v("Arrow_Rotate_1", Arrow_Rotate_1);
-  v("minValue_1", minValue_1);
-  v("maxValue_1", maxValue_1);
-  v("myRotation_1", myRotation_1, kState);
-  v("Arrow_Rotate_keyA_B_1", Arrow_Rotate_keyA_B_1);
-  v("arronRot_1", arronRot_1, kState);
-  v("Arrow_Rotate_2", Arrow_Rotate_2);
-  v("minValue_2", minValue_2);
-  v("maxValue_2", maxValue_2);
-  v("myRotation_2", myRotation_2, kState);
-  v("Arrow_Rotate_keyA_B_2", Arrow_Rotate_keyA_B_2);
-  v("arronRot_2", arronRot_2, kState);
-  v("target", target);
-  v("speed", speed);
-  v("KeyAB_3", KeyAB_3);
-  v("forwardPos", forwardPos);
-  v("rearPos", rearPos);
-  v("arron_3_key", arron_3_key, kState);
-  v("Arrow_Rotate_4", Arrow_Rotate_4);
-  v("minValue_4", minValue_4);
-  v("maxValue_4", maxValue_4);
-  v("myRotation_4", myRotation_4, kState);
-  v("Arrow_Rotate_keyA_B_4", Arrow_Rotate_keyA_B_4);
-  v("arronRot_4", arronRot_4, kState);
-  v("Arrow_Rotate_5L", Arrow_Rotate_5L);
-  v("Arrow_Rotate_5R", Arrow_Rotate_5R);
-  v("minValue_5L", minValue_5L);
-  v("maxValue_5L", maxValue_5L);
-  v("minValue_5R", minValue_5R);
-  v("maxValue_5R", maxValue_5R);
-  v("myRotation_5L", myRotation_5L, kState);
-  v("myRotation_5R", myRotation_5R, kState);
-  v("Arrow_Rotate_keyA_B_5", Arrow_Rotate_keyA_B_5);
-  v("arronRot_5", arronRot_5, kState);
+  rams[0].fields(v, "pisA0", "pisB0");
+  rams[1].fields(v, "pisA1", "pisB1");
+  rams[2].fields(v, "pisA2", "pisB2");
+  rams[3].fields(v, "pisA3", "pisB3");
+  v("Arrow_Rotate", joint0.Arrow_Rotate);
+  v("minValue", joint0.minValue);
+  v("maxValue", joint0.maxValue);
+  v("Arrow_RotateSpeed", joint0.Arrow_RotateSpeed);
+  v("myRotation", joint0.myRotation, kState);
+  v("Arrow_Rotate_keyA", joint0.Arrow_Rotate_keyA);
+  v("Arrow_Rotate_keyA_B", joint0.Arrow_Rotate_keyA_B);
+  v("Arrow_Rotate_keyB", joint0.Arrow_Rotate_keyB);
+  v("arronRot", joint0.arronRot, kState);
+  joint1.fields(v, {"Arrow_Rotate_1", "minValue_1", "maxValue_1", "myRotation_1",
+                    "Arrow_Rotate_keyA_B_1", "arronRot_1"});
+  joint2.fields(v, {"Arrow_Rotate_2", "minValue_2", "maxValue_2", "myRotation_2",
+                    "Arrow_Rotate_keyA_B_2", "arronRot_2"});
+  slide3.fields(v, {"target", "KeyAB_3", "forwardPos", "rearPos", "arron_3_key"}, "speed", &speed);
+  joint4.fields(v, {"Arrow_Rotate_4", "minValue_4", "maxValue_4", "myRotation_4",
+                    "Arrow_Rotate_keyA_B_4", "arronRot_4"});
+  v("Arrow_Rotate_5L", pair5.left);
+  v("Arrow_Rotate_5R", pair5.right);
+  v("minValue_5L", pair5.minLeft);
+  v("maxValue_5L", pair5.maxLeft);
+  v("minValue_5R", pair5.minRight);
+  v("maxValue_5R", pair5.maxRight);
+  v("myRotation_5L", pair5.leftAngles, kState);
+  v("myRotation_5R", pair5.rightAngles, kState);
+  v("Arrow_Rotate_keyA_B_5", pair5.select);
+  v("arronRot_5", pair5.increasing, kState);
   v("targetRot", targetRot);
   v("SpeedRot", SpeedRot);
   v("key_AB_6", key_AB_6);
-  v("targetL", targetL);
-  v("speed_Laopa", speed_Laopa);
-  v("KeyAB_L", KeyAB_L);
-  v("forwardPosL", forwardPosL);
-  v("rearPosL", rearPosL);
-  v("arron_keyL", arron_keyL, kState);
-  v("targetR", targetR);
-  v("KeyAB_R", KeyAB_R);
-  v("forwardPosR", forwardPosR);
-  v("rearPosR", rearPosR);
-  v("arron_keyR", arron_keyR, kState);
-  v("targetL_up", targetL_up);
-  v("KeyAB_L_up", KeyAB_L_up);
-  v("forwardPosL_up", forwardPosL_up);
-  v("rearPosL_up", rearPosL_up);
-  v("arron_keyL_up", arron_keyL_up, kState);
-  v("targetR_up", targetR_up);
-  v("KeyAB_R_up", KeyAB_R_up);
-  v("forwardPosR_up", forwardPosR_up);
-  v("rearPosR_up", rearPosR_up);
-  v("arron_keyR_up", arron_keyR_up, kState);
+  pawL.fields(v, {"targetL", "KeyAB_L", "forwardPosL", "rearPosL", "arron_keyL"}, "speed_Laopa",
+              &speed_Laopa);
+  pawR.fields(v, {"targetR", "KeyAB_R", "forwardPosR", "rearPosR", "arron_keyR"});
+  pawLUp.fields(v, {"targetL_up", "KeyAB_L_up", "forwardPosL_up", "rearPosL_up", "arron_keyL_up"});
+  pawRUp.fields(v, {"targetR_up", "KeyAB_R_up", "forwardPosR_up", "rearPosR_up", "arron_keyR_up"});
   gear.reflectHead(v);
   gear.reflectTail(v);
   v.op("Arrow_Rot", &Trailer_5::Arrow_Rot);

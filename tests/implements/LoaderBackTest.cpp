@@ -19,30 +19,30 @@ class Backhoe : public ImplementsTest {
  protected:
   // Joints at 10 degrees per second (one per frame), the swivel at 90.
   Backhoe() {
-    hoe.Paw_FL = &pawFL;
-    hoe.Paw_FR = &pawFR;
+    hoe.pawFL.node = &pawFL;
+    hoe.pawFR.node = &pawFR;
     hoe.Arrow_0 = &swivel;
-    hoe.Arrow_1 = &arm1;
-    hoe.Arrow_2 = &arm2;
-    hoe.Arrow_3FL = &endL;
-    hoe.Arrow_3FR = &endR;
-    hoe.minValuePaw_FL = hoe.minValuePaw_FR = hoe.minValueArrow_1 = hoe.minValueArrow_2 = -3;
-    hoe.maxValuePaw_FL = hoe.maxValuePaw_FR = hoe.maxValueArrow_1 = hoe.maxValueArrow_2 = 3;
+    hoe.arm1.node = &arm1;
+    hoe.arm2.node = &arm2;
+    hoe.endPair.left = &endL;
+    hoe.endPair.right = &endR;
+    hoe.pawFL.minValue = hoe.pawFR.minValue = hoe.arm1.minValue = hoe.arm2.minValue = -3;
+    hoe.pawFL.maxValue = hoe.pawFR.maxValue = hoe.arm1.maxValue = hoe.arm2.maxValue = 3;
     hoe.Speed_Paw = 10;
     hoe.SpeedRot_Arrow = 10;
     hoe.SpeedRot = 90;
     hoe.Arrow_Rotate_keyA_Paw_FL = kA;
     hoe.Arrow_Rotate_keyB_Paw_FL = kB;
-    hoe.Arrow_Rotate_keyA_B_Paw_FL = kPawFL;
-    hoe.Arrow_Rotate_keyA_B_Paw_FR = kPawFR;
+    hoe.pawFL.select = kPawFL;
+    hoe.pawFR.select = kPawFR;
     hoe.Arrow_Rotate0_key = kSwivel;
-    hoe.Arrow_Rotate_1_key = kArm1;
-    hoe.Arrow_Rotate_2_key = kArm2;
-    hoe.Arrow_Rotate_3_key = kEnd;
-    hoe.minValueArrow_3FL = -10;
-    hoe.maxValueArrow_3FL = 10;
-    hoe.minValueArrow_3FR = -2;
-    hoe.maxValueArrow_3FR = 10;
+    hoe.arm1.select = kArm1;
+    hoe.arm2.select = kArm2;
+    hoe.endPair.select = kEnd;
+    hoe.endPair.minLeft = -10;
+    hoe.endPair.maxLeft = 10;
+    hoe.endPair.minRight = -2;
+    hoe.endPair.maxRight = 10;
     scene().settings().gravity = Vec3(0);
   }
 
@@ -141,11 +141,8 @@ TEST_F(Backhoe, EveryRamWithBothEndsIsAimedAndOneMissingEndSkipsOnlyItsRam) {
     ends[i] = &node("Ram End " + std::to_string(i), &root);
     ends[i]->setPosition({static_cast<float>(i % 2), 0, static_cast<float>(i)});
   }
-  Node** fields[12] = {&hoe.PisLod_A1, &hoe.PisLod_B1, &hoe.PisLod_A2, &hoe.PisLod_B2,
-                       &hoe.PisLod_A3, &hoe.PisLod_B3, &hoe.PisLod_A4, &hoe.PisLod_B4,
-                       &hoe.PisLod_A5, &hoe.PisLod_B5, &hoe.PisLod_A6, &hoe.PisLod_B6};
-  for (int i = 0; i < 12; ++i) *fields[i] = ends[i];
-  hoe.PisLod_B3 = nullptr;
+  for (int i = 0; i < 6; ++i) hoe.rams[i] = {ends[2 * i], ends[2 * i + 1]};
+  hoe.rams[2].b = nullptr;
   run();
   for (int pair = 0; pair < 6; ++pair) {
     SCOPED_TRACE(pair + 1);

@@ -22,41 +22,41 @@ class Implement : public ImplementsTest {
   Implement() {
     t.gear.rbT = &body;
     t.gear.centerOffMass = &root;
-    t.Arrow_RotateSpeed = 10;
-    t.Arrow_Rotate_keyA = kA;
-    t.Arrow_Rotate_keyB = kB;
-    t.Arrow_Rotate = &part("Joint 0");
-    t.Arrow_Rotate_1 = &part("Joint 1");
-    t.Arrow_Rotate_2 = &part("Joint 2");
-    t.Arrow_Rotate_4 = &part("Joint 4");
-    t.Arrow_Rotate_5L = &part("Joint 5L");
-    t.Arrow_Rotate_5R = &part("Joint 5R");
-    for (float* lo :
-         {&t.minValue, &t.minValue_1, &t.minValue_2, &t.minValue_4, &t.minValue_5L, &t.minValue_5R})
+    t.joint0.Arrow_RotateSpeed = 10;
+    t.joint0.Arrow_Rotate_keyA = kA;
+    t.joint0.Arrow_Rotate_keyB = kB;
+    t.joint0.Arrow_Rotate = &part("Joint 0");
+    t.joint1.node = &part("Joint 1");
+    t.joint2.node = &part("Joint 2");
+    t.joint4.node = &part("Joint 4");
+    t.pair5.left = &part("Joint 5L");
+    t.pair5.right = &part("Joint 5R");
+    for (float* lo : {&t.joint0.minValue, &t.joint1.minValue, &t.joint2.minValue,
+                      &t.joint4.minValue, &t.pair5.minLeft, &t.pair5.minRight})
       *lo = -3;
-    for (float* hi :
-         {&t.maxValue, &t.maxValue_1, &t.maxValue_2, &t.maxValue_4, &t.maxValue_5L, &t.maxValue_5R})
+    for (float* hi : {&t.joint0.maxValue, &t.joint1.maxValue, &t.joint2.maxValue,
+                      &t.joint4.maxValue, &t.pair5.maxLeft, &t.pair5.maxRight})
       *hi = 3;
-    t.Arrow_Rotate_keyA_B = Key::Alpha1;
-    t.Arrow_Rotate_keyA_B_1 = Key::Alpha2;
-    t.Arrow_Rotate_keyA_B_2 = Key::Alpha3;
-    t.KeyAB_3 = Key::Alpha4;
-    t.Arrow_Rotate_keyA_B_4 = Key::Alpha5;
-    t.Arrow_Rotate_keyA_B_5 = Key::Alpha6;
+    t.joint0.Arrow_Rotate_keyA_B = Key::Alpha1;
+    t.joint1.select = Key::Alpha2;
+    t.joint2.select = Key::Alpha3;
+    t.slide3.select = Key::Alpha4;
+    t.joint4.select = Key::Alpha5;
+    t.pair5.select = Key::Alpha6;
     t.key_AB_6 = Key::Alpha7;
-    t.KeyAB_L = Key::Alpha8;
-    t.KeyAB_R = Key::Alpha9;
-    t.KeyAB_L_up = Key::Alpha0;
-    t.KeyAB_R_up = Key::Keypad1;
+    t.pawL.select = Key::Alpha8;
+    t.pawR.select = Key::Alpha9;
+    t.pawLUp.select = Key::Alpha0;
+    t.pawRUp.select = Key::Keypad1;
     t.targetRot = &part("Swivel");
     t.SpeedRot = 90;
     t.speed = 1;
     t.speed_Laopa = 1;
-    t.target = &slide("Slide 3", t.forwardPos, t.rearPos);
-    t.targetL = &slide("Paw L", t.forwardPosL, t.rearPosL);
-    t.targetR = &slide("Paw R", t.forwardPosR, t.rearPosR);
-    t.targetL_up = &slide("Paw L up", t.forwardPosL_up, t.rearPosL_up);
-    t.targetR_up = &slide("Paw R up", t.forwardPosR_up, t.rearPosR_up);
+    t.slide3.target = &slide("Slide 3", t.slide3.forwardPos, t.slide3.rearPos);
+    t.pawL.target = &slide("Paw L", t.pawL.forwardPos, t.pawL.rearPos);
+    t.pawR.target = &slide("Paw R", t.pawR.forwardPos, t.pawR.rearPos);
+    t.pawLUp.target = &slide("Paw L up", t.pawLUp.forwardPos, t.pawLUp.rearPos);
+    t.pawRUp.target = &slide("Paw R up", t.pawRUp.forwardPos, t.pawRUp.rearPos);
   }
   Node& part(const char* name) {
     Node& n = node(name, &root);
@@ -115,51 +115,52 @@ TEST_F(Implement, EachSelectKeyMovesItsOwnActuatorOnly) {
 }
 
 TEST_F(Implement, JointsTurnAboutTheirFixedAxesFromZeroAndStopAtTheirLimits) {
-  t.Arrow_Rotate->setLocalEulerAngles(Vec3(30, 40, 0));  // authored off zero: snaps to the joint
-  t.Arrow_Rotate_1->setLocalEulerAngles(Vec3(0, 0, 25));
+  t.joint0.Arrow_Rotate->setLocalEulerAngles(
+      Vec3(30, 40, 0));  // authored off zero: snaps to the joint
+  t.joint1.node->setLocalEulerAngles(Vec3(0, 0, 25));
   holdFor({kA, Key::Alpha1, Key::Alpha2}, 2);
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_1->localRotation(), fromEuler(2, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.joint0.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
+  EXPECT_TRUE(sameRotation(t.joint1.node->localRotation(), fromEuler(2, 0, 0)));
   holdFor({kA, kB, Key::Alpha1}, 5);  // both direction keys: key A wins; held at the limit
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate->localRotation(), fromEuler(0, 3, 0)));
+  EXPECT_TRUE(sameRotation(t.joint0.Arrow_Rotate->localRotation(), fromEuler(0, 3, 0)));
   holdFor({kB, Key::Alpha1}, 2);  // reversing: one more step up (held at 3), then down
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
+  EXPECT_TRUE(sameRotation(t.joint0.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
 
-  t.minValue_4 = 1;  // zero outside the limits: the first step lands on the nearer one
+  t.joint4.minValue = 1;  // zero outside the limits: the first step lands on the nearer one
   holdFor({kB, Key::Alpha5}, 1);
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_4->localRotation(), fromEuler(1, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.joint4.node->localRotation(), fromEuler(1, 0, 0)));
 }
 
 TEST_F(Implement, TheMirroredHalvesMoveOppositeWaysEachWithinItsOwnLimits) {
-  t.minValue_5R = -1;
+  t.pair5.minRight = -1;
   holdFor({kA, Key::Alpha6}, 3);
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5L->localRotation(), fromEuler(3, 0, 0)));
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5R->localRotation(), fromEuler(-1, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.pair5.left->localRotation(), fromEuler(3, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.pair5.right->localRotation(), fromEuler(-1, 0, 0)));
   holdFor({kB, Key::Alpha6}, 3);  // one more step the old way, then back
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5L->localRotation(), fromEuler(1, 0, 0)));
-  EXPECT_TRUE(sameRotation(t.Arrow_Rotate_5R->localRotation(), fromEuler(1, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.pair5.left->localRotation(), fromEuler(1, 0, 0)));
+  EXPECT_TRUE(sameRotation(t.pair5.right->localRotation(), fromEuler(1, 0, 0)));
 }
 
 TEST_F(Implement, SlidesReachTheirEndPointsExactlyAndReverseOneStepLate) {
-  Node& s = *t.target;
+  Node& s = *t.slide3.target;
   holdFor({kA, Key::Alpha4}, 3);
   EXPECT_NEAR(s.localPosition().z, 0.3f, 1e-5f);
   holdFor({kA, Key::Alpha4}, 4);  // 0.7 worth of travel, but it stops on the end point
-  EXPECT_EQ(s.localPosition(), t.forwardPos);
+  EXPECT_EQ(s.localPosition(), t.slide3.forwardPos);
   holdFor({kB, Key::Alpha4}, 1);  // still heading forward: stays exactly there
-  EXPECT_EQ(s.localPosition(), t.forwardPos);
+  EXPECT_EQ(s.localPosition(), t.slide3.forwardPos);
   holdFor({kB, Key::Alpha4}, 20);
-  EXPECT_EQ(s.localPosition(), t.rearPos);
+  EXPECT_EQ(s.localPosition(), t.slide3.rearPos);
 
   // A node off the line goes straight for the chosen end from where it is.
-  Node& paw = *t.targetL;
+  Node& paw = *t.pawL.target;
   paw.setLocalPosition(Vec3(0.3f, 0.4f, 0.5f));
   holdFor({kA, Key::Alpha8}, 1);
   const Vec3 expected =
-      Vec3(0.3f, 0.4f, 0.5f) + glm::normalize(t.forwardPosL - Vec3(0.3f, 0.4f, 0.5f)) * 0.1f;
+      Vec3(0.3f, 0.4f, 0.5f) + glm::normalize(t.pawL.forwardPos - Vec3(0.3f, 0.4f, 0.5f)) * 0.1f;
   EXPECT_NEAR(glm::length(paw.localPosition() - expected), 0, 1e-5f);
   holdFor({kA, Key::Alpha8}, 10);
-  EXPECT_EQ(paw.localPosition(), t.forwardPosL);
+  EXPECT_EQ(paw.localPosition(), t.pawL.forwardPos);
 }
 
 TEST_F(Implement, TheSwivelTurnsAboutItsOwnUpWithoutLimit) {
@@ -176,15 +177,15 @@ TEST_F(Implement, TheSwivelTurnsAboutItsOwnUpWithoutLimit) {
 
 // Pairs 0 to 3 each aim their own two halves; pair 1 lacks its rod and is the only one skipped.
 TEST_F(Implement, EveryRamWithBothHalvesIsAimedAndAMissingHalfSkipsOnlyItsRam) {
-  Node** halves[8] = {&t.pisA0, &t.pisB0, &t.pisA1, &t.pisB1,
-                      &t.pisA2, &t.pisB2, &t.pisA3, &t.pisB3};
+  Node** halves[8] = {&t.rams[0].a, &t.rams[0].b, &t.rams[1].a, &t.rams[1].b,
+                      &t.rams[2].a, &t.rams[2].b, &t.rams[3].a, &t.rams[3].b};
   for (int i = 0; i < 8; ++i) {
     Node& n = node("Ram half " + std::to_string(i), &root);
     n.setPosition({static_cast<float>(i % 2), static_cast<float>(i), 0});
     *halves[i] = &n;
   }
-  Node* barrel1 = t.pisA1;
-  t.pisB1 = nullptr;
+  Node* barrel1 = t.rams[1].a;
+  t.rams[1].b = nullptr;
   run();
   EXPECT_TRUE(sameRotation(barrel1->rotation(), identityQuat()));
   for (int pair : {0, 2, 3}) {

@@ -1,7 +1,9 @@
 #pragma once
 // The cylinder pair: the body and the rod of a hydraulic ram, turned to face each other after
-// the joints they hang on have moved (the owner's late step). Machines hold the two halves as
-// plain node references, which scenes may leave unset.
+// the joints they hang on have moved (the owner's late step). Scenes may leave either half
+// unset.
+
+#include "platform/scene/Fields.h"
 
 namespace furrow {
 
@@ -13,5 +15,18 @@ class Node;
 // tractor carries a dozen rams of machines it does not have on; it turns again once shown,
 // from its last aim (which it kept relative to the tractor meanwhile).
 void aimCylinderPair(Node* a, Node* b);
+
+// A ram's two halves as a machine holds them, listed under its scenes' names.
+struct Ram {
+  Node* a = nullptr;  // one half (the scenes' A); may be left out
+  Node* b = nullptr;  // the other half (the scenes' B); may be left out
+
+  void aim() const { aimCylinderPair(a, b); }
+  template <class V>
+  void fields(V& v, const char* nameA, const char* nameB) {
+    v(nameA, a, kOptional);
+    v(nameB, b, kOptional);
+  }
+};
 
 }  // namespace furrow
