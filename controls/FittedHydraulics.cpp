@@ -27,10 +27,10 @@ void add(FittedHydraulics& f, std::string label, std::string icon, std::vector<K
 void frontButtons(const Tractor_01& t, FittedHydraulics& f) {
   // The loader's "forward" keys turn a joint forward and down, so its "back" keys raise it.
   if (!t.Loader_ON) {
-    add(f, "ARM UP", "loader_up", {t.KeyAB1, t.KeyBAK1});
-    add(f, "ARM DOWN", "loader_down", {t.KeyAB1, t.KeyFOR1});
-    add(f, "PLATE UP", "plate_up", {t.KeyAB2, t.KeyBAK2});
-    add(f, "PLATE DOWN", "plate_down", {t.KeyAB2, t.KeyFOR2});
+    add(f, "ARM UP", "loader_up", {t.loaderArm.KeyAB1, t.loaderArm.KeyBAK1});
+    add(f, "ARM DOWN", "loader_down", {t.loaderArm.KeyAB1, t.loaderArm.KeyFOR1});
+    add(f, "PLATE UP", "plate_up", {t.loaderArm.KeyAB2, t.loaderArm.KeyBAK2});
+    add(f, "PLATE DOWN", "plate_down", {t.loaderArm.KeyAB2, t.loaderArm.KeyFOR2});
     if (t.Arrow_RotC) {
       add(f, "FORKS UP", "fork_tilt_up",
           {t.forkTilt.Arrow_Rotate_keyA_B, t.forkTilt.Arrow_Rotate_keyB});
@@ -74,7 +74,7 @@ void trailerButtons(const Tractor_01& t, FittedHydraulics& f) {
           {tip->tipping.Arrow_Rotate_keyA_B, tip->tipping.Arrow_Rotate_keyB});
       add(f, "TIP DOWN", "tip_down",
           {tip->tipping.Arrow_Rotate_keyA_B, tip->tipping.Arrow_Rotate_keyA});
-      add(f, "TAILGATE", "lid_open", {tip->key});
+      add(f, "TAILGATE", "lid_open", {tip->lid.key});
     }
   if (const Trailer_5* crane = shownIn<Trailer_5>(t.Trailer_1)) craneJoints(*crane, f);
 }

@@ -1,7 +1,6 @@
 #include "implements/Shovel.h"
 
 #include "platform/scene/Scene.h"
-#include "tractor/hydraulics/CylinderPair.h"
 
 namespace furrow {
 
@@ -18,7 +17,7 @@ void Shovel::frameStep() {
 }
 
 void Shovel::lateStep() {
-  aimCylinderPair(pisA, pisB);
+  ram.aim();
 }
 
 }  // namespace furrow

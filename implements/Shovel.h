@@ -7,6 +7,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
+#include "tractor/hydraulics/CylinderPair.h"
 #include "tractor/hydraulics/KeyedJoint.h"
 #include "tractor/hydraulics/RotAxis.h"
 
@@ -21,9 +22,8 @@ class Shovel : public Component {
   using RotAxis = furrow::RotAxis;
   using enum furrow::RotAxis;
 
-  KeyedJoint tilt;       // the shovel's one joint and its keys
-  Node* pisA = nullptr;  // the ram's half on the tractor; may be left out
-  Node* pisB = nullptr;  // the ram's half on the shovel; may be left out
+  KeyedJoint tilt;  // the shovel's one joint and its keys
+  Ram ram;          // the ram: pisA on the tractor, pisB on the shovel; either may be left out
 
   void start() override;
   void frameStep() override;
@@ -37,8 +37,7 @@ class Shovel : public Component {
   template <class V>
   void fields(V& v) {
     tilt.fields(v);
-    v("pisA", pisA, kOptional);
-    v("pisB", pisB, kOptional);
+    ram.fields(v, "pisA", "pisB");
     v.op("Arrow_Rot", &Shovel::Arrow_Rot);
   }
 };

@@ -2,22 +2,13 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-#include "tractor/hydraulics/CylinderPair.h"
 
 namespace furrow {
-
-TwoPositionJoint Trailer::lid() {
-  return {.node = my_object,
-          .target = tRotation,
-          .swingAngle = angelFB,
-          .axis = kSwingAxisLift,
-          .smoothing = smooth};
-}
 
 void Trailer::start() {
   gear.start(node(), kTypeName);
   tipping.start();
-  lid().start();
+  lid.joint().start();
 }
 
 void Trailer::frameStep() {
@@ -25,8 +16,8 @@ void Trailer::frameStep() {
   if (indir) damperkapat();
   WheelTrailer();
   tipping.keys(scene().input());
-  if (scene().input().getKeyDown(key)) toggle(a, {lid()});
-  lid().glide();
+  if (scene().input().getKeyDown(lid.key)) toggle(lid.a, {lid.joint()});
+  lid.joint().glide();
 }
 
 void Trailer::physicsStep() {
@@ -34,19 +25,19 @@ void Trailer::physicsStep() {
 }
 
 void Trailer::lateStep() {
-  aimCylinderPair(pisA, pisB);
+  ram.aim();
 }
 
 // The buttons open and close without looking at the lid's flag, so two opens in a row swing the
 // lid twice as far; only the key chooses its way by the flag.
 void Trailer::kapakac() {
-  lid().swingOut();
-  a = false;
+  lid.joint().swingOut();
+  lid.a = false;
 }
 
 void Trailer::kapakkapat() {
-  lid().swingBack();
-  a = true;
+  lid.joint().swingBack();
+  lid.a = true;
 }
 
 void Trailer::Arrow_Rot() {

@@ -13,6 +13,7 @@
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
+#include "tractor/hydraulics/CylinderPair.h"
 #include "tractor/hydraulics/KeyedJoint.h"
 #include "tractor/hydraulics/RotAxis.h"
 #include "tractor/hydraulics/TwoPositionJoint.h"
@@ -20,6 +21,34 @@
 namespace furrow {
 
 class Node;
+
+// The lid: a two-position joint toggled by its key, or opened and closed by two buttons.
+struct TrailerLid {
+  Key key = Key::None;               // the lid key
+  float angelFB = 0;                 // degrees the lid swings
+  float smooth = kDefaultSmoothing;  // run-time: glide rate (see TwoPositionJoint::smoothing)
+  Quat tRotation = identityQuat();   // run-time: where the lid glides to
+  bool a = true;                     // run-time: true = closed, the next toggle opens it
+  Node* my_object = nullptr;         // the lid
+
+  TwoPositionJoint joint() {
+    return {.node = my_object,
+            .target = tRotation,
+            .swingAngle = angelFB,
+            .axis = kSwingAxisLift,
+            .smoothing = smooth};
+  }
+
+  template <class V>
+  void fields(V& v) {
+    v("key", key);
+    v("angelFB", angelFB);
+    v("smooth", smooth, kState);
+    v("tRotation", tRotation, kState);
+    v("a", a, kState);
+    v("my_object", my_object);
+  }
+};
 
 class Trailer : public Component {
  public:
@@ -29,12 +58,9 @@ class Trailer : public Component {
 
   RunningGear gear;  // rbT, centerOffMass, wheelTransform, wheelCollider, BraceT, rotationValues
 
-  KeyedJoint tipping;         // the tipping body's joint and its keys (A: toward maxValue)
-  Node* pisA = nullptr;       // the tipping ram's half on the chassis; may be left out
-  Node* pisB = nullptr;       // the tipping ram's half on the body; may be left out
-  Key key = Key::None;        // the lid key
-  float angelFB = 0;          // degrees the lid swings
-  Node* my_object = nullptr;  // the lid
+  KeyedJoint tipping;  // the tipping body's joint and its keys (A: toward maxValue)
+  Ram ram;             // the tipping ram: pisA on the chassis, pisB on the body
+  TrailerLid lid;      // the lid, its key and its position
 
   void start() override;
   void frameStep() override;
@@ -55,21 +81,15 @@ class Trailer : public Component {
   void WheelTrailer();
 
   Vec3 bodyAngles() const { return tipping.myRotation; }
-  bool lidClosed() const { return a; }
-  Quat lidTarget() const { return tRotation; }
+  bool lidClosed() const { return lid.a; }
+  Quat lidTarget() const { return lid.tRotation; }
 
   template <class V>
   void fields(V& v) {
     gear.reflectHead(v);
     tipping.fields(v);
-    v("pisA", pisA, kOptional);
-    v("pisB", pisB, kOptional);
-    v("key", key);
-    v("angelFB", angelFB);
-    v("smooth", smooth, kState);
-    v("tRotation", tRotation, kState);
-    v("a", a, kState);
-    v("my_object", my_object);
+    ram.fields(v, "pisA", "pisB");
+    lid.fields(v);
     gear.reflectTail(v);
     v("kal", kal, kState);
     v("indir", indir, kState);
@@ -84,17 +104,13 @@ class Trailer : public Component {
   }
 
  private:
-  TwoPositionJoint lid();
   // The held buttons' steps: tipping stores the direction toward minValue, lowering toward
   // maxValue, after the step, like a direction key.
   void damperac();
   void damperkapat();
 
-  float smooth = kDefaultSmoothing;  // the lid covers smooth x 10 x frame time of the way per frame
-  Quat tRotation{1, 0, 0, 0};        // where the lid glides to
-  bool a = true;                     // true: the lid is closed and the next toggle opens it
-  bool kal = false;                  // the tip button is held
-  bool indir = false;                // the lower button is held
+  bool kal = false;    // the tip button is held
+  bool indir = false;  // the lower button is held
 };
 
 }  // namespace furrow

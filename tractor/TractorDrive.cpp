@@ -133,11 +133,14 @@ void turnSteeringPart(Node* look, Node* part, float t, Vec3& wheelTran, Quat& la
 }  // namespace
 
 void Tractor_01::frontAxle() {
-  if (suspensionFL && wheelFL_Suspension) suspensionFL->setPosition(wheelFL_Suspension->position());
-  if (suspensionFR && wheelFR_Suspension) suspensionFR->setPosition(wheelFR_Suspension->position());
-  const float t = clamp(scene().time().deltaTime() * trunSpeed, 0, 1);
-  turnSteeringPart(wheelLook_FL, susLook_FL, t, wheelTran, lastPos);
-  turnSteeringPart(wheelLook_FR, susLook_FR, t, wheelTran, lastPos);
+  FrontAxle& x = axle;
+  if (x.suspensionFL && x.wheelFL_Suspension)
+    x.suspensionFL->setPosition(x.wheelFL_Suspension->position());
+  if (x.suspensionFR && x.wheelFR_Suspension)
+    x.suspensionFR->setPosition(x.wheelFR_Suspension->position());
+  const float t = clamp(scene().time().deltaTime() * x.trunSpeed, 0, 1);
+  turnSteeringPart(x.wheelLook_FL, x.susLook_FL, t, x.wheelTran, x.lastPos);
+  turnSteeringPart(x.wheelLook_FR, x.susLook_FR, t, x.wheelTran, x.lastPos);
 }
 
 void Tractor_01::lableSwitch() {

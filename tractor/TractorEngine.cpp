@@ -32,8 +32,7 @@ void Tractor_01::StartStop_Tractor() {
     IE_TractorStart = false;
     IE_TractorStop = true;
     setShown(startDV, true);
-    needleA().swingOut();
-    needleB().swingOut();
+    needles.swingOut();
     STT = false;
   } else {
     // Its first part runs now and sees the engine still running: it restarts the loop and sets
@@ -47,8 +46,7 @@ void Tractor_01::StartStop_Tractor() {
     IE_TractorStart = true;
     IE_TractorStop = false;
     setShown(startDV, false);
-    needleA().swingBack();
-    needleB().swingBack();
+    needles.swingBack();
     STT = true;
   }
 }

@@ -8,51 +8,10 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "tractor/Tractor_01.h"
-#include "tractor/hydraulics/CylinderPair.h"
 
 #include <utility>
 
 namespace furrow {
-
-TwoPositionJoint Tractor_01::rearArm() {
-  return {.node = my_object,
-          .target = tRotation,
-          .swingAngle = angelFB_A,
-          .axis = kSwingAxisLift,
-          .smoothing = smooth};
-}
-
-TwoPositionJoint Tractor_01::rearLink() {
-  return {.node = my_object2,
-          .target = tRotation2,
-          .swingAngle = angelFB_B,
-          .axis = kSwingAxisLift,
-          .smoothing = smooth};
-}
-
-TwoPositionJoint Tractor_01::frontLift() {
-  return {.node = my_object_For,
-          .target = tRotation_For,
-          .swingAngle = angelFB_For,
-          .axis = kSwingAxisLift,
-          .smoothing = smooth_For};
-}
-
-TwoPositionJoint Tractor_01::needleA() {
-  return {.node = Strelca_A ? &Strelca_A->node() : nullptr,
-          .target = strelca_A_rot,
-          .swingAngle = angle_S_3,
-          .axis = kSwingAxisNeedle,
-          .smoothing = smooth_S_3};
-}
-
-TwoPositionJoint Tractor_01::needleB() {
-  return {.node = Strelca_B ? &Strelca_B->node() : nullptr,
-          .target = strelca_B_rot,
-          .swingAngle = angle_S_4,
-          .axis = kSwingAxisNeedle,
-          .smoothing = smooth_S_3};
-}
 
 void Tractor_01::liftKey() {
   if (scene().input().getKeyDown(key_Lift) && !startT) {
@@ -63,11 +22,11 @@ void Tractor_01::liftKey() {
 
 // The rear lift answers in rear mode, the front lift in front mode.
 void Tractor_01::LiftBackControl() {
-  toggleIf(c, b, {rearArm(), rearLink()});
+  rearLift.toggle(c);
 }
 
 void Tractor_01::LiftForwordControl() {
-  toggleIf(!c, a_For, {frontLift()});
+  frontLift.toggle(!c);
 }
 
 void Tractor_01::Arrow_Rot() {
@@ -86,28 +45,31 @@ bool within(float value, float lo, float hi) {
 // compensation ignores the plate's own limits.
 void Tractor_01::loaderArmKeys() {
   const Input& input = scene().input();
-  const float d = armSpeed * scene().time().deltaTime();
-  if (!input.getKey(KeyAB1) || c) return;
-  if (input.getKey(KeyFOR1) && within(armRot.x + d, minArmAngle, maxArmAngle)) {
-    armRot.x += d;
-    plateRot.x -= d;
+  LoaderArm& l = loaderArm;
+  const float d = l.armSpeed * scene().time().deltaTime();
+  if (!input.getKey(l.KeyAB1) || c) return;
+  if (input.getKey(l.KeyFOR1) && within(l.armRot.x + d, l.minArmAngle, l.maxArmAngle)) {
+    l.armRot.x += d;
+    l.plateRot.x -= d;
     setPitch(pitchUP);
-  } else if (input.getKey(KeyBAK1) && within(armRot.x - d, minArmAngle, maxArmAngle)) {
-    armRot.x -= d;
-    plateRot.x += d;
+  } else if (input.getKey(l.KeyBAK1) && within(l.armRot.x - d, l.minArmAngle, l.maxArmAngle)) {
+    l.armRot.x -= d;
+    l.plateRot.x += d;
     setPitch(pitchUP);
   }
 }
 
 void Tractor_01::loaderPlateKeys() {
   const Input& input = scene().input();
-  const float e = plateSpeed * scene().time().deltaTime();
-  if (!input.getKey(KeyAB2) || c) return;
-  if (input.getKey(KeyFOR2) && within(plateRot.x + e, minPlateAngle, maxPlateAngle)) {
-    plateRot.x += e;
+  LoaderArm& l = loaderArm;
+  const float e = l.plateSpeed * scene().time().deltaTime();
+  if (!input.getKey(l.KeyAB2) || c) return;
+  if (input.getKey(l.KeyFOR2) && within(l.plateRot.x + e, l.minPlateAngle, l.maxPlateAngle)) {
+    l.plateRot.x += e;
     setPitch(pitchUP);
-  } else if (input.getKey(KeyBAK2) && within(plateRot.x - e, minPlateAngle, maxPlateAngle)) {
-    plateRot.x -= e;
+  } else if (input.getKey(l.KeyBAK2) &&
+             within(l.plateRot.x - e, l.minPlateAngle, l.maxPlateAngle)) {
+    l.plateRot.x -= e;
     setPitch(pitchUP);
   }
 }
@@ -115,8 +77,8 @@ void Tractor_01::loaderPlateKeys() {
 // Releasing a select key drops the engine back to idle, in any mode.
 void Tractor_01::pitchReset() {
   const Input& input = scene().input();
-  if (input.getKeyUp(KeyAB1)) setPitch(minPitch);
-  if (input.getKeyUp(KeyAB2)) setPitch(minPitch);
+  if (input.getKeyUp(loaderArm.KeyAB1)) setPitch(minPitch);
+  if (input.getKeyUp(loaderArm.KeyAB2)) setPitch(minPitch);
 }
 
 void Tractor_01::forkTiltKeys() {
@@ -124,31 +86,30 @@ void Tractor_01::forkTiltKeys() {
 }
 
 void Tractor_01::aimAxleAndRearLift() {
-  aimCylinderPair(pisA_Suspension, pisB_Suspension);
-  aimCylinderPair(lpisA_LiftBack, lpisB_LiftBack);
+  axle.ram.aim();
+  rearLift.ram.aim();
 }
 
 void Tractor_01::glideLiftsAndNeedles() {
-  rearArm().glide();
-  rearLink().glide();
-  needleA().glide();
-  needleB().glide();
-  frontLift().glide();
+  rearLift.glide();
+  needles.glide();
+  frontLift.arm().glide();
 }
 
 void Tractor_01::aimFrontRams() {
-  aimCylinderPair(LipisA, LipisB);
-  aimCylinderPair(LoaderpisA, LoaderpisB);
-  aimCylinderPair(LoaderpisA_1, LoaderpisB_1);
+  frontLift.ram.aim();
+  loaderArm.armRam.aim();
+  loaderArm.plateRam.aim();
 }
 
 // Limits authored the wrong way round work exchanged from the frame after. A hidden arm or plate
 // is written again in the late step of the frame it is shown.
 void Tractor_01::writeLoader() {
-  if (minArmAngle > maxArmAngle) std::swap(minArmAngle, maxArmAngle);
-  if (minPlateAngle > maxPlateAngle) std::swap(minPlateAngle, maxPlateAngle);
-  if (arm && arm->activeInHierarchy()) arm->setLocalEulerAngles(armRot);
-  if (plate && plate->activeInHierarchy()) plate->setLocalEulerAngles(plateRot);
+  LoaderArm& l = loaderArm;
+  if (l.minArmAngle > l.maxArmAngle) std::swap(l.minArmAngle, l.maxArmAngle);
+  if (l.minPlateAngle > l.maxPlateAngle) std::swap(l.minPlateAngle, l.maxPlateAngle);
+  if (l.arm && l.arm->activeInHierarchy()) l.arm->setLocalEulerAngles(l.armRot);
+  if (l.plate && l.plate->activeInHierarchy()) l.plate->setLocalEulerAngles(l.plateRot);
 }
 
 }  // namespace furrow

@@ -41,13 +41,10 @@ void Tractor_01::start() {
   maxAccel = 0;
   if (rg && COM) rg->centerOfMass = COM->localPosition();
   buildWheelRecords();
-  rearArm().start();
-  rearLink().start();
-  needleA().start();
-  needleB().start();
-  frontLift().start();
-  if (arm) armRot = arm->localEulerAngles();
-  if (plate) plateRot = plate->localEulerAngles();
+  rearLift.start();
+  needles.start();
+  frontLift.arm().start();
+  loaderArm.start();
   forkTilt.start();
   rememberTrailerPlaces();
 }

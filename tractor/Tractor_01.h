@@ -29,10 +29,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Image.h"
-#include "tractor/hydraulics/ClampedJoint.h"
+#include "tractor/TractorParts.h"
 #include "tractor/hydraulics/KeyedJoint.h"
 #include "tractor/hydraulics/RotAxis.h"
-#include "tractor/hydraulics/TwoPositionJoint.h"
 
 namespace furrow {
 
@@ -79,150 +78,106 @@ class Tractor_01 : public Component {
   static constexpr float kForksMass = 120;
 
   // --- Body, wheels and drive ---
-  RigidBody* rg = nullptr;
-  Node* COM = nullptr;
+  RigidBody* rg = nullptr;  // the tractor's body
+  Node* COM = nullptr;  // centre-of-mass marker: its local position becomes the body's, at start
   std::vector<WheelCollider*> WColForward;  // steered, never driven or braked
   std::vector<WheelCollider*> WColBack;     // driven and braked
   std::vector<Node*> wheelsF;               // visible front wheels, index-matched
   std::vector<Node*> wheelsB;               // visible rear wheels, index-matched
-  float wheelOffset = 0.1f;
-  float wheelRadius = 0.13f;
-  float maxSteer = 30;
-  float maxAccel = 25;
-  float maxBrake = 50;
-  float BraceTra = 0;    // body drag while the brake is held
-  float BraceTraUp = 0;  // body drag after the brake is released
-  Key Power_increase = Key::None;
+  float wheelOffset = 0.1f;  // m a visible front wheel hangs below its authored place when airborne
+  float wheelRadius = 0.13f;  // m a visible front wheel's centre is kept above its ground contact
+  float maxSteer = 30;  // degrees of front-wheel steer at full steering (0 while the engine is off)
+  float maxAccel = 25;  // N·m of motor torque per rear wheel at full throttle (0 while off)
+  float maxBrake = 50;  // N·m of brake torque per rear wheel while the brake key is held
+  float BraceTra = 0;   // the body's linear drag while the brake is held, per second
+  float BraceTraUp = 0;            // the body's linear drag after the brake is released, per second
+  Key Power_increase = Key::None;  // the power boost key
   bool Power_increaseBool = true;  // true: the boost is off
-  Image* Power_increase_IM = nullptr;
-  Image* Brake_Tractor = nullptr;
-  RigidBody* Lable = nullptr;  // a loose object carried kinematic while the tractor moves
+  Image* Power_increase_IM = nullptr;  // shown while the boost is on
+  Image* Brake_Tractor = nullptr;      // shown while the brake is held
+  RigidBody* Lable = nullptr;          // a loose object carried kinematic while the tractor moves
 
-  // --- Front axle ---
-  Node* wheelFL_Suspension = nullptr;
-  Node* wheelFR_Suspension = nullptr;
-  Node* suspensionFL = nullptr;
-  Node* suspensionFR = nullptr;
-  Node* wheelLook_FL = nullptr;
-  Node* wheelLook_FR = nullptr;
-  Node* susLook_FL = nullptr;
-  Node* susLook_FR = nullptr;
-  float trunSpeed = 20;
-  Node* pisA_Suspension = nullptr;
-  Node* pisB_Suspension = nullptr;
+  FrontAxle axle;  // the front axle's moving parts and its ram
 
   // --- Engine and sound ---
   AudioSource* audioSourceCar = nullptr;  // its own clip is the engine loop
-  AudioClip* start_DV = nullptr;
-  AudioClip* stop_DV = nullptr;
-  float startPitch = 1;
-  float minPitch = 1;
-  float maxPitch = 1;
-  float pitchUP = 1;
-  Key startTractor = Key::None;
-  bool startT = true;           // true: engine off as far as the controls are concerned
-  bool STT = true;              // true: the next switch starts the engine
-  bool IE_TractorStart = true;  // true while the engine is stopped
-  bool IE_TractorStop = false;  // true while the engine runs
-  Image* startDV = nullptr;
-  Image* Strelca_A = nullptr;
-  Image* Strelca_B = nullptr;
-  float angle_S_3 = 0;
-  float angle_S_4 = 0;
-  float smooth_S_3 = kDefaultSmoothing;
+  AudioClip* start_DV = nullptr;          // played once when the engine starts
+  AudioClip* stop_DV = nullptr;           // played once when the engine stops
+  float startPitch = 1;                   // the engine sound's pitch at start (1 = as recorded)
+  float minPitch = 1;                     // pitch at idle, glided to when the throttle is released
+  float maxPitch = 1;                     // pitch under throttle, glided to while it is held
+  float pitchUP = 1;                      // pitch while the loader's arm or plate moves
+  Key startTractor = Key::None;           // the engine key: starts and stops the engine
+  bool startT = true;                     // true: engine off as far as the controls are concerned
+  bool STT = true;                        // true: the next switch starts the engine
+  bool IE_TractorStart = true;            // true while the engine is stopped
+  bool IE_TractorStop = false;            // true while the engine runs
+  Image* startDV = nullptr;               // shown while the engine runs
+  GaugeNeedles needles;                   // the dashboard needles the engine switch swings
 
   // --- Rear lift, front lift, loader, fork tilt ---
-  Key key_Lift = Key::None;
-  Node* my_object = nullptr;
-  Node* my_object2 = nullptr;
-  float angelFB_A = 0;
-  float angelFB_B = 0;
-  float smooth = kDefaultSmoothing;
-  bool b = true;
-  Node* lpisA_LiftBack = nullptr;
-  Node* lpisB_LiftBack = nullptr;
-  Node* my_object_For = nullptr;
-  float angelFB_For = 0;
-  float smooth_For = kDefaultSmoothing;
-  bool a_For = true;
-  Node* LipisA = nullptr;
-  Node* LipisB = nullptr;
-  Node* arm = nullptr;
-  Node* plate = nullptr;
-  float armSpeed = 0;
-  float plateSpeed = 0;
-  float minArmAngle = 0;
-  float maxArmAngle = 0;
-  float minPlateAngle = 0;
-  float maxPlateAngle = 0;
-  Key KeyAB1 = Key::None;
-  Key KeyFOR1 = Key::None;
-  Key KeyBAK1 = Key::None;
-  Key KeyAB2 = Key::None;
-  Key KeyFOR2 = Key::None;
-  Key KeyBAK2 = Key::None;
-  Node* LoaderpisA = nullptr;
-  Node* LoaderpisB = nullptr;
-  Node* LoaderpisA_1 = nullptr;
-  Node* LoaderpisB_1 = nullptr;
+  Key key_Lift = Key::None;  // the lift key: the rear lift in rear mode, the front lift in front
+  RearLift rearLift;
+  FrontLift frontLift;
+  LoaderArm loaderArm;
   KeyedJoint forkTilt;      // the tilt joint of the forks for the loader, and its keys
   bool Arrow_RotC = false;  // true while the forks for the loader sit on the loader
 
   // --- Implements and control mode ---
-  bool c = true;  // control mode: true = rear, false = front
-  Key keyCapture = Key::None;
-  bool keyCap_p = true;  // true: the next keyCapture press hands control to the rear
-  Node* Loader = nullptr;
-  Node* DetalLoader = nullptr;
-  bool Loader_ON = true;  // true: the loader is not fitted
-  Node* LiftFor = nullptr;
-  Node* Detali_LiftFor = nullptr;
-  bool Lift_ON = true;  // true: the front lift is not fitted
-  Node* Shovel_obj = nullptr;
-  bool Shovel_pro = true;  // true: the shovel is not fitted
-  LoaderBack* LodBack = nullptr;
-  Image* Loader_Back = nullptr;
-  Image* Back_Loader = nullptr;
-  Image* For_Back_Lift = nullptr;
-  Image* Back_For_Lift = nullptr;
-  Image* Back_Capture = nullptr;
-  Key KeyAttachCapture = Key::None;
-  Node* Bucket_Loader = nullptr;
-  Node* Forklift_Forks = nullptr;
-  Node* Forks_for_loader = nullptr;
-  Node* PointLoaderEnter = nullptr;
-  Node* PointLoaderExit = nullptr;
-  bool BucketLoader_pro = true;  // true: loose
-  bool ForkliftForks_pro = true;
-  bool Forks_pro = true;
-  bool Naves_A = false;  // true: touching the bucket
-  bool Naves_B = false;  // ... the forklift forks
-  bool Naves_C = false;  // ... the forks for the loader
-  Image* OnTriggerLoader = nullptr;
-  Node* Loader_Back_B = nullptr;
-  Node* Detali_Lift_Back0 = nullptr;
-  Node* Detali_Lift_Back1 = nullptr;
-  Node* Detali_Lift_Back2 = nullptr;
-  bool Load_A = true;  // true: the backhoe is not shown
-  Node* Trailer_1 = nullptr;
-  Node* Trailer_2 = nullptr;
-  Node* Trailer_3 = nullptr;
-  Node* Trailer_4 = nullptr;
-  bool trailer_1CON = true;  // true: trailer 1 is not shown
-  bool trailer_2CON = true;
-  bool trailer_3CON = true;
-  bool trailer_4CON = true;
-  bool Trailer_ABC = true;  // true: no trailer is shown
-  Image* KeyButtonON = nullptr;
-  Image* LoaderButton = nullptr;
-  Image* LiftFor_Botton = nullptr;
-  Image* Shovel_Im = nullptr;
-  Image* Trailer_1Im = nullptr;
-  Image* Trailer_2Im = nullptr;
-  Image* Trailer_3Im = nullptr;
-  Image* Trailer_4Im = nullptr;
-  Image* Loader_Back_2 = nullptr;
-  bool BottonControl = true;  // true: the implement panel is hidden
+  bool c = true;                      // control mode: true = rear, false = front
+  Key keyCapture = Key::None;         // the control-mode key
+  bool keyCap_p = true;               // true: the next keyCapture press hands control to the rear
+  Node* Loader = nullptr;             // the loader, shown while fitted
+  Node* DetalLoader = nullptr;        // what stands in the loader's place while it is not fitted
+  bool Loader_ON = true;              // true: the loader is not fitted
+  Node* LiftFor = nullptr;            // the front lift, shown while fitted
+  Node* Detali_LiftFor = nullptr;     // what stands in the front lift's or shovel's place
+  bool Lift_ON = true;                // true: the front lift is not fitted
+  Node* Shovel_obj = nullptr;         // the shovel, shown while fitted
+  bool Shovel_pro = true;             // true: the shovel is not fitted
+  LoaderBack* LodBack = nullptr;      // the backhoe, worked in rear mode
+  Image* Loader_Back = nullptr;       // shown: the loader is fitted, under front control
+  Image* Back_Loader = nullptr;       // shown: the loader is fitted, control handed to the rear
+  Image* For_Back_Lift = nullptr;     // shown: front lift or shovel fitted, under front control
+  Image* Back_For_Lift = nullptr;     // shown: front lift or shovel fitted, control at the rear
+  Image* Back_Capture = nullptr;      // shown while nothing is fitted at the front
+  Key KeyAttachCapture = Key::None;   // the loader-tool key: picks up or puts down
+  Node* Bucket_Loader = nullptr;      // the bucket, a loader tool
+  Node* Forklift_Forks = nullptr;     // the forklift forks, a loader tool
+  Node* Forks_for_loader = nullptr;   // the forks for the loader, a tool with a tilt joint
+  Node* PointLoaderEnter = nullptr;   // where a picked-up tool hangs on the loader
+  Node* PointLoaderExit = nullptr;    // where a tool put down is left
+  bool BucketLoader_pro = true;       // true: the bucket is loose
+  bool ForkliftForks_pro = true;      // true: the forklift forks are loose
+  bool Forks_pro = true;              // true: the forks for the loader are loose
+  bool Naves_A = false;               // true: touching the bucket
+  bool Naves_B = false;               // true: touching the forklift forks
+  bool Naves_C = false;               // true: touching the forks for the loader
+  Image* OnTriggerLoader = nullptr;   // shown while a touched tool can be picked up
+  Node* Loader_Back_B = nullptr;      // the backhoe, shown by LoaderBack_B
+  Node* Detali_Lift_Back0 = nullptr;  // what stands in the backhoe's place, first part
+  Node* Detali_Lift_Back1 = nullptr;  // second part
+  Node* Detali_Lift_Back2 = nullptr;  // third part
+  bool Load_A = true;                 // true: the backhoe is not shown
+  Node* Trailer_1 = nullptr;          // trailer 1 (the shipped tractor's multi-function implement)
+  Node* Trailer_2 = nullptr;          // trailer 2 (shipped: a tipping trailer)
+  Node* Trailer_3 = nullptr;          // trailer 3 (shipped: a tipping trailer)
+  Node* Trailer_4 = nullptr;          // trailer 4 (shipped: the plain trailer)
+  bool trailer_1CON = true;           // true: trailer 1 is not shown
+  bool trailer_2CON = true;           // true: trailer 2 is not shown
+  bool trailer_3CON = true;           // true: trailer 3 is not shown
+  bool trailer_4CON = true;           // true: trailer 4 is not shown
+  bool Trailer_ABC = true;            // true: no trailer is shown
+  Image* KeyButtonON = nullptr;       // implement panel: the panel's own button
+  Image* LoaderButton = nullptr;      // implement panel: fit the loader
+  Image* LiftFor_Botton = nullptr;    // implement panel: fit the front lift
+  Image* Shovel_Im = nullptr;         // implement panel: fit the shovel
+  Image* Trailer_1Im = nullptr;       // implement panel: show trailer 1
+  Image* Trailer_2Im = nullptr;       // implement panel: show trailer 2
+  Image* Trailer_3Im = nullptr;       // implement panel: show trailer 3
+  Image* Trailer_4Im = nullptr;       // implement panel: show trailer 4
+  Image* Loader_Back_2 = nullptr;     // implement panel: show the backhoe
+  bool BottonControl = true;          // true: the implement panel is hidden
 
   void start() override;
   void frameStep() override;
@@ -254,8 +209,8 @@ class Tractor_01 : public Component {
   const std::vector<WheelData>& frontWheels() const { return wheels; }
   const std::vector<WheelData>& rearWheels() const { return wheelsBack; }
   float throttle() const { return starSCar; }
-  Vec3 armAngles() const { return armRot; }
-  Vec3 plateAngles() const { return plateRot; }
+  Vec3 armAngles() const { return loaderArm.armRot; }
+  Vec3 plateAngles() const { return loaderArm.plateRot; }
   Vec3 forkTiltAngles() const { return forkTilt.myRotation; }
 
   template <class V>
@@ -291,11 +246,6 @@ class Tractor_01 : public Component {
   void glideLiftsAndNeedles();
   void aimFrontRams();
   void writeLoader();
-  TwoPositionJoint rearArm();
-  TwoPositionJoint rearLink();
-  TwoPositionJoint frontLift();
-  TwoPositionJoint needleA();
-  TwoPositionJoint needleB();
   void setPitch(float pitch);
 
   // Implements (TractorImplements.cpp).
@@ -308,22 +258,13 @@ class Tractor_01 : public Component {
 
   std::vector<WheelData> wheels;      // one per front wheel
   std::vector<WheelData> wheelsBack;  // one per rear wheel
-  float starSCar = 0;                 // throttle of the last physics step
-  Vec3 wheelTran{0, 0, 0};
-  Quat lastPos = identityQuat();
-  Quat strelca_A_rot = identityQuat();
-  Quat strelca_B_rot = identityQuat();
-  Quat tRotation = identityQuat();
-  Quat tRotation2 = identityQuat();
-  Quat tRotation_For = identityQuat();
-  Vec3 armRot{0, 0, 0};
-  Vec3 plateRot{0, 0, 0};
+  float starSCar = 0;                 // throttle of the last physics step, -1..1
 
   // A trailer is shown where it was authored relative to the body, wherever the tractor is now.
   struct TrailerPlace {
-    Vec3 position{0, 0, 0};  // in the body's frame
-    Quat rotation = identityQuat();
-    bool known = false;
+    Vec3 position{0, 0, 0};          // in the body's frame, m
+    Quat rotation = identityQuat();  // relative to the body's
+    bool known = false;              // false: the scene has no such trailer
   };
   TrailerPlace trailerPlaces[4];
 
@@ -357,19 +298,7 @@ void Tractor_01::fields(V& v) {
   v("wheelsBack", wheelsBack, kState);
   v("starSCar", starSCar, kState);
   // Front axle.
-  v("wheelFL_Suspension", wheelFL_Suspension);
-  v("wheelFR_Suspension", wheelFR_Suspension);
-  v("suspensionFL", suspensionFL);
-  v("suspensionFR", suspensionFR);
-  v("wheelLook_FL", wheelLook_FL);
-  v("wheelLook_FR", wheelLook_FR);
-  v("susLook_FL", susLook_FL);
-  v("susLook_FR", susLook_FR);
-  v("trunSpeed", trunSpeed);
-  v("wheelTran", wheelTran, kState);
-  v("lastPos", lastPos, kState);
-  v("pisA_Suspension", pisA_Suspension, kOptional);
-  v("pisB_Suspension", pisB_Suspension, kOptional);
+  axle.fields(v);
   // Engine and sound.
   v("audioSourceCar", audioSourceCar);
   v("start_DV", start_DV);
@@ -384,52 +313,12 @@ void Tractor_01::fields(V& v) {
   v("IE_TractorStart", IE_TractorStart);
   v("IE_TractorStop", IE_TractorStop);
   v("startDV", startDV);
-  v("Strelca_A", Strelca_A);
-  v("Strelca_B", Strelca_B);
-  v("angle_S_3", angle_S_3);
-  v("angle_S_4", angle_S_4);
-  v("smooth_S_3", smooth_S_3);
-  v("strelca_A_rot", strelca_A_rot, kState);
-  v("strelca_B_rot", strelca_B_rot, kState);
+  needles.fields(v);
   // Rear lift, front lift, loader, fork tilt.
   v("key_Lift", key_Lift);
-  v("my_object", my_object);
-  v("my_object2", my_object2);
-  v("angelFB_A", angelFB_A);
-  v("angelFB_B", angelFB_B);
-  v("smooth", smooth);
-  v("tRotation", tRotation, kState);
-  v("tRotation2", tRotation2, kState);
-  v("b", b);
-  v("lpisA_LiftBack", lpisA_LiftBack, kOptional);
-  v("lpisB_LiftBack", lpisB_LiftBack, kOptional);
-  v("my_object_For", my_object_For);
-  v("angelFB_For", angelFB_For);
-  v("smooth_For", smooth_For);
-  v("tRotation_For", tRotation_For, kState);
-  v("a_For", a_For);
-  v("LipisA", LipisA, kOptional);
-  v("LipisB", LipisB, kOptional);
-  v("arm", arm);
-  v("plate", plate);
-  v("armRot", armRot, kState);
-  v("plateRot", plateRot, kState);
-  v("armSpeed", armSpeed);
-  v("plateSpeed", plateSpeed);
-  v("minArmAngle", minArmAngle);
-  v("maxArmAngle", maxArmAngle);
-  v("minPlateAngle", minPlateAngle);
-  v("maxPlateAngle", maxPlateAngle);
-  v("KeyAB1", KeyAB1);
-  v("KeyFOR1", KeyFOR1);
-  v("KeyBAK1", KeyBAK1);
-  v("KeyAB2", KeyAB2);
-  v("KeyFOR2", KeyFOR2);
-  v("KeyBAK2", KeyBAK2);
-  v("LoaderpisA", LoaderpisA, kOptional);
-  v("LoaderpisB", LoaderpisB, kOptional);
-  v("LoaderpisA_1", LoaderpisA_1, kOptional);
-  v("LoaderpisB_1", LoaderpisB_1, kOptional);
+  rearLift.fields(v);
+  frontLift.fields(v);
+  loaderArm.fields(v);
   // The fork tilt keeps the order its scenes and dumps have always had, and its direction flag
   // stays a setting.
   v("Arrow_Rotate", forkTilt.Arrow_Rotate);

@@ -109,10 +109,10 @@ TEST_F(ShovelRig, TheRamIsAimedOnlyWithBothHalves) {
   Node& barrel = node("Barrel", &body);
   barrel.setPosition({0, 0, 0});
   rod.setPosition({0, 1, 1});
-  shovel.pisA = &barrel;
+  shovel.ram.a = &barrel;
   run();  // B missing: nothing written
   EXPECT_TRUE(sameRotation(barrel.rotation(), identityQuat()));
-  shovel.pisB = &rod;
+  shovel.ram.b = &rod;
   run();
   EXPECT_NEAR(glm::dot(barrel.forward(), glm::normalize(Vec3(0, 1, 1))), 1, 1e-5f);
   EXPECT_NEAR(glm::dot(rod.forward(), glm::normalize(Vec3(0, -1, -1))), 1, 1e-5f);

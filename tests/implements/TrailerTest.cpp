@@ -25,9 +25,9 @@ class TippingTrailer : public ImplementsTest {
     trailer.tipping.Arrow_Rotate_keyB = kB;
     trailer.tipping.Arrow_Rotate_keyA_B = kSelect;
     trailer.tipping.myRotAxis = Trailer::XAxis;
-    trailer.key = kLid;
-    trailer.angelFB = 30;
-    trailer.my_object = &lid;
+    trailer.lid.key = kLid;
+    trailer.lid.angelFB = 30;
+    trailer.lid.my_object = &lid;
     lid.setLocalEulerAngles(Vec3(0, 90, 0));
   }
   float angle() const { return trailer.bodyAngles().x; }
@@ -139,7 +139,7 @@ TEST_F(TippingTrailer, TheLidButtonsIgnoreTheFlagWhereTheKeyFollowsIt) {
 }
 
 TEST_F(TippingTrailer, ALidWithNoSwingNeverMovesButTheKeyStillToggles) {
-  trailer.angelFB = 0;
+  trailer.lid.angelFB = 0;
   run();
   pressLid();
   EXPECT_FALSE(trailer.lidClosed());

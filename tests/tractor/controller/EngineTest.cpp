@@ -97,11 +97,11 @@ TEST_F(EngineTest, BoostAndLiftKeysAreLockedWhileTheEngineIsOff) {
   press(Key::L);
   run(2);
   EXPECT_TRUE(t->Power_increaseBool);
-  EXPECT_TRUE(t->b);
+  EXPECT_TRUE(t->rearLift.b);
   EXPECT_EQ(t->maxAccel, 0);
   // The lift reached directly, as an on-screen control does, is not locked.
   t->LiftBackControl();
-  EXPECT_FALSE(t->b);
+  EXPECT_FALSE(t->rearLift.b);
 }
 
 TEST_F(EngineTest, SwitchedOffControllerIgnoresKeysButADirectSwitchStillRuns) {
@@ -119,13 +119,13 @@ TEST_F(EngineTest, SwitchedOffControllerIgnoresKeysButADirectSwitchStillRuns) {
 
 TEST_F(EngineTest, NeedlesSwingOutOnStartAndBackOnStop) {
   run(1);
-  const Quat rest = t->Strelca_A->node().localRotation();
+  const Quat rest = t->needles.Strelca_A->node().localRotation();
   press(Key::E);
   seconds(2);
-  EXPECT_NEAR(t->Strelca_A->node().localEulerAngles().z, 300, 0.5f);
+  EXPECT_NEAR(t->needles.Strelca_A->node().localEulerAngles().z, 300, 0.5f);
   press(Key::E);
   seconds(3);
-  EXPECT_LT(angleBetween(t->Strelca_A->node().localRotation(), rest), 0.5f);
+  EXPECT_LT(angleBetween(t->needles.Strelca_A->node().localRotation(), rest), 0.5f);
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(ImplementsTest, OneTrailerAtATimeAndNoneWhileTheBackhoeIsShown) {
   EXPECT_FALSE(t->Trailer_2->activeSelf());
   t->LoaderBack_B();
   EXPECT_TRUE(t->Loader_Back_B->activeSelf()) << "the backhoe does not look at the trailers";
-  EXPECT_FALSE(t->my_object->activeSelf());
+  EXPECT_FALSE(t->rearLift.my_object->activeSelf());
   t->OnTrailer_1();
   EXPECT_FALSE(t->Trailer_1->activeSelf()) << "a shown trailer can always be hidden";
   t->OnTrailer_2();

@@ -31,7 +31,7 @@ TEST_F(LoaderTest, ArmLiftsWithThePlateLevelledAndStopsShortOfItsLimit) {
   EXPECT_LE(t->armAngles().x, 35.0f);
   EXPECT_GT(t->armAngles().x, 35.0f - d);
   EXPECT_NEAR(t->armAngles().x + t->plateAngles().x, 40.0f, 1e-3f) << "the plate levels";
-  EXPECT_NEAR(t->arm->localEulerAngles().x, t->armAngles().x, 1e-3f);
+  EXPECT_NEAR(t->loaderArm.arm->localEulerAngles().x, t->armAngles().x, 1e-3f);
   EXPECT_FLOAT_EQ(t->audioSourceCar->pitch(), 0.8f) << "releasing the select key idles";
 }
 
@@ -62,14 +62,14 @@ TEST_F(LoaderTest, ArmLimitsInAnotherRangeOrExchangedBehaveAsAuthored) {
   };
   for (const LimitCase& lc : cases) {
     SCOPED_TRACE(lc.name);
-    t->minArmAngle = lc.minArm;
-    t->maxArmAngle = lc.maxArm;
+    t->loaderArm.minArmAngle = lc.minArm;
+    t->loaderArm.maxArmAngle = lc.maxArm;
     const float before = t->armAngles().x;
     holdKeys({Key::Z, Key::J}, lc.frames);
     EXPECT_EQ(t->armAngles().x != before, lc.moves);
     if (lc.minArm > lc.maxArm) {
-      t->minArmAngle = lc.minArm;  // put the authored order back for the next case
-      t->maxArmAngle = lc.maxArm;
+      t->loaderArm.minArmAngle = lc.minArm;  // put the authored order back for the next case
+      t->loaderArm.maxArmAngle = lc.maxArm;
       run(1);
       holdKeys({Key::Z, Key::J}, lc.frames - 1);
     }
@@ -101,15 +101,15 @@ TEST_F(LoaderTest, LiftKeyTogglesOnlyTheLiftOfTheControlMode) {
   startEngine();
   press(Key::L);
   run(1);
-  EXPECT_FALSE(t->b);
-  EXPECT_TRUE(t->a_For);
+  EXPECT_FALSE(t->rearLift.b);
+  EXPECT_TRUE(t->frontLift.a_For);
   seconds(3);
-  EXPECT_NEAR(t->my_object->localEulerAngles().x, 360 - 25, 0.1f);
+  EXPECT_NEAR(t->rearLift.my_object->localEulerAngles().x, 360 - 25, 0.1f);
   t->LiftForBack();  // front lift fitted: front control
   press(Key::L);
   run(1);
-  EXPECT_FALSE(t->b) << "the rear lift keeps its position";
-  EXPECT_FALSE(t->a_For);
+  EXPECT_FALSE(t->rearLift.b) << "the rear lift keeps its position";
+  EXPECT_FALSE(t->frontLift.a_For);
 }
 
 }  // namespace
