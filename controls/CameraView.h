@@ -60,10 +60,10 @@ class CameraView : public Component {
   Vec3 clearOfWalls(const Node& target, Vec3 from, Vec3 to) const;
   float groundUnder(Vec3 point, const Node& target) const;
 
-  CameraTractor* orbit_ = nullptr;
-  int mode_ = 1;           // ViewMode, as the settings hold it
-  bool placed_ = false;    // the chase camera has a place to glide from
-  Vec3 chaseAt_{0, 0, 0};  // where the chase camera glides, world
+  CameraTractor* orbit_ = nullptr;  // the orbit camera beside it, found at start
+  int mode_ = 1;                    // ViewMode, as the settings hold it
+  bool placed_ = false;             // the chase camera has a place to glide from
+  Vec3 chaseAt_{0, 0, 0};           // where the chase camera glides, world
 };
 
 }  // namespace furrow

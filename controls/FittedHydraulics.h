@@ -21,15 +21,15 @@ struct HydraulicButton {
 
 // One joint of a many-jointed machine: the selector shows its name, its two buttons move it.
 struct HydraulicJoint {
-  std::string name;  // e.g. "BOOM"
-  Key select = Key::None;
-  Key plus = Key::None;   // held with select by the "+" button
-  Key minus = Key::None;  // held with select by the "-" button
+  std::string name;        // e.g. "BOOM"
+  Key select = Key::None;  // the joint's select key
+  Key plus = Key::None;    // held with select by the "+" button
+  Key minus = Key::None;   // held with select by the "-" button
 };
 
 struct FittedHydraulics {
-  std::vector<HydraulicButton> buttons;
-  std::vector<HydraulicJoint> joints;  // empty: no joint selector
+  std::vector<HydraulicButton> buttons;  // in the order the slots take them
+  std::vector<HydraulicJoint> joints;    // empty: no joint selector
   bool operator==(const FittedHydraulics&) const = default;
 };
 

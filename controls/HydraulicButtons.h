@@ -50,9 +50,9 @@ class HydraulicButtons : public Component {
   void showJoint();
 
   std::vector<Tractor_01*> tractors_;  // of the scene, found at start
-  FittedHydraulics shown_;
-  uint64_t signature_ = ~0ull;  // of what was fitted when the set was last made
-  int joint_ = 0;               // index into shown_.joints
+  FittedHydraulics shown_;             // the set the slots show now
+  uint64_t signature_ = ~0ull;         // of what was fitted when the set was last made
+  int joint_ = 0;                      // index into shown_.joints
 };
 
 }  // namespace furrow

@@ -19,7 +19,7 @@ enum class Volume : int { Master = 0, Engine = 1, Effects = 2, Music = 3, Count 
 
 class PlayerSettings : public EngineService {
  public:
-  static constexpr int kMaxQuality = 5;
+  static constexpr int kMaxQuality = 5;  // the highest graphics quality level
 
   explicit PlayerSettings(Engine& engine);
 
@@ -54,17 +54,17 @@ class PlayerSettings : public EngineService {
   void saveInt(const char* key, int64_t value);
   void saveFloat(const char* key, double value);
 
-  Engine& engine_;
-  SteeringPreset steering_ = SteeringPreset::Buttons;
-  bool leftHanded_ = false;
+  Engine& engine_;  // whose settings store and quality it reads and sets
+  SteeringPreset steering_ = SteeringPreset::Buttons;  // the on-screen steering
+  bool leftHanded_ = false;          // true: the controls are mirrored for the left hand
   ViewMode view_ = ViewMode::Chase;  // new players start behind the tractor
-  int textPercent_ = 100;
-  float volumes_[static_cast<int>(Volume::Count)] = {1, 1, 1, 1};
-  int fps_ = 60;
-  float sensitivity_ = 1;
-  bool invertLook_ = false;
-  bool reversingAssist_ = true;
-  uint64_t revision_ = 1;
+  int textPercent_ = 100;            // text size, percent: 100, 125 or 150
+  float volumes_[static_cast<int>(Volume::Count)] = {1, 1, 1, 1};  // 0..1, by Volume
+  int fps_ = 60;                 // frames per second wanted: 30 or 60
+  float sensitivity_ = 1;        // look sensitivity factor, 0.25..3
+  bool invertLook_ = false;      // true: looking up and down is inverted
+  bool reversingAssist_ = true;  // true: the reversing guide is drawn
+  uint64_t revision_ = 1;        // grows by one with every change
 };
 
 }  // namespace furrow

@@ -42,7 +42,7 @@ class Recover : public Component {
 
   std::vector<Tractor_01*> tractors_;  // of the scene, found at start
   float rideHeight_ = 0.8f;            // the body's origin over the ground on its wheels, m
-  int recoveries_ = 0;
+  int recoveries_ = 0;                 // recoveries made in this scene
 };
 
 }  // namespace furrow

@@ -70,9 +70,9 @@ class ReversingAssist : public Component {
   bool wanted(const Tractor_01*& t, Node*& trailerBody) const;
   void draw(const Tractor_01& t, const Node& trailerBody);
 
-  std::vector<Tractor_01*> tractors_;
-  float hitchAngle_ = 0;  // degrees
-  bool warned_ = false;
+  std::vector<Tractor_01*> tractors_;  // of the scene, found at start
+  float hitchAngle_ = 0;               // degrees
+  bool warned_ = false;                // true while the jack-knife warning shows
 };
 
 }  // namespace furrow

@@ -31,12 +31,12 @@ struct RunningGear {
   // sticking when the tractor pulls off, far too little to push the tractor.
   static constexpr float kRollingTorque = 0.2f;
 
-  RigidBody* rbT = nullptr;           // the body whose drag the brake sets
-  Node* centerOffMass = nullptr;      // centre-of-mass marker, read once at start
-  std::vector<Node*> wheelTransform;  // visible wheels, index-matched to the colliders
-  std::vector<WheelCollider*> wheelCollider;
-  float BraceT = 0;                   // the body's linear drag while the brake is held
-  std::vector<float> rotationValues;  // degrees of spin per wheel, never wrapped
+  RigidBody* rbT = nullptr;                   // the body whose drag the brake sets
+  Node* centerOffMass = nullptr;              // centre-of-mass marker, read once at start
+  std::vector<Node*> wheelTransform;          // visible wheels, index-matched to the colliders
+  std::vector<WheelCollider*> wheelCollider;  // the physics wheels
+  float BraceT = 0;                           // the body's linear drag while the brake is held
+  std::vector<float> rotationValues;          // degrees of spin per wheel, never wrapped
 
   template <class V>
   void reflectHead(V& v) {

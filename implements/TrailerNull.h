@@ -12,7 +12,7 @@ class TrailerNull : public Component {
  public:
   static constexpr const char* kTypeName = "TrailerNull";
 
-  RunningGear gear;
+  RunningGear gear;  // rbT, centerOffMass, wheelTransform, wheelCollider, BraceT, rotationValues
 
   void start() override;
   void frameStep() override;

@@ -39,11 +39,11 @@ struct Slide {
   // The scene names of the fields; the slide's speed, where it has one of its own, is listed
   // between the node and the key.
   struct Names {
-    const char* target;
-    const char* select;
-    const char* forwardPos;
-    const char* rearPos;
-    const char* forward;
+    const char* target;      // of `target`
+    const char* select;      // of `select`
+    const char* forwardPos;  // of `forwardPos`
+    const char* rearPos;     // of `rearPos`
+    const char* forward;     // of `forward`
   };
   template <class V>
   void fields(V& v, const Names& n, const char* speedName = nullptr, float* speed = nullptr) {
@@ -66,7 +66,7 @@ class Trailer_5 : public Component {
   KeyedJoint joint0{.myRotAxis = RotAxis::YAxis};
   SelectedJoint joint1;  // about x
   SelectedJoint joint2;  // about x
-  Slide slide3;
+  Slide slide3;          // slide 3, the telescope
   float speed = 0;       // slide 3's speed, local units per second
   SelectedJoint joint4;  // about x
   SelectedPair pair5;    // the mirrored pair, about x

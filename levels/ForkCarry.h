@@ -40,7 +40,7 @@ class ForkCarry : public Component {
   void pickUp();
   void follow();
 
-  RigidBody* body_ = nullptr;
+  RigidBody* body_ = nullptr;   // the pallet's own body, found at start
   bool carried = false;         // riding on the forks now
   float restY_ = 0;             // m, the pallet's base height standing on the ground
   float lastForksY_ = 0;        // m, the forks' height relative to the base a frame ago

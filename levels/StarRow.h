@@ -12,12 +12,13 @@ class Image;
 class StarRow : public Component {
  public:
   static constexpr const char* kTypeName = "StarRow";
-  static constexpr const char* kEarnedSprite = "ui/icon_star_full";
-  static constexpr const char* kMissingSprite = "ui/icon_star_empty";
+  static constexpr const char* kEarnedSprite = "ui/icon_star_full";  // sprite of an earned star
+  static constexpr const char* kMissingSprite =
+      "ui/icon_star_empty";  // sprite of a star not earned
 
-  Image* star1 = nullptr;
-  Image* star2 = nullptr;
-  Image* star3 = nullptr;
+  Image* star1 = nullptr;  // the first star
+  Image* star2 = nullptr;  // the second star
+  Image* star3 = nullptr;  // the third star
 
   template <class V>
   void fields(V& v) {

@@ -12,7 +12,7 @@ namespace furrow {
 class FreeflightCamera : public Component {
  public:
   static constexpr const char* kTypeName = "FreeflightCamera";
-  static constexpr float kSpeedStep = 2;
+  static constexpr float kSpeedStep = 2;       // units per second a speed key adds or takes
   static constexpr float kPitchLimit = 89.5f;  // never quite straight up or down
 
   float speedNormal = 10;       // units per second, never below 0

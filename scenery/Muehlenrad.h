@@ -23,7 +23,7 @@ class Muehlenrad : public Component {
   }
 
  private:
-  float zrot = 0;
+  float zrot = 0;  // the wheel's angle about z, degrees; accumulates without wrapping
 };
 
 }  // namespace furrow

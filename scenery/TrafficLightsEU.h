@@ -25,16 +25,17 @@ class TrafficLightsEU : public Component {
  public:
   static constexpr const char* kTypeName = "TrafficLightsEU";
   static constexpr int kFirstLampSlot = 2;  // slots 0 and 1 are the housing
-  static constexpr int kSlotCount = 5;
+  static constexpr int kSlotCount = 5;      // material slots the signal's mesh needs
 
   bool traffic_light_active = true;              // false: dark for good
   bool traffic_light_out_of_order_mode = false;  // true: blinks yellow
-  Crossway_Direction crossway_direction = Crossway_Direction::DIRECTION1;
-  int direction_time = 5;  // seconds of green per direction
-  bool use_real_lights = true;
+  Crossway_Direction crossway_direction =
+      Crossway_Direction::DIRECTION1;     // which direction this signal serves
+  int direction_time = 5;                 // seconds of green per direction
+  bool use_real_lights = true;            // false: the lamps glow but cast no light
   bool traffic_light_type_single = true;  // false: a second set of light sources
-  float real_lights_range = 10;
-  bool cast_shadows = true;
+  float real_lights_range = 10;           // reach of each lamp's light, m
+  bool cast_shadows = true;               // false: the lamps' lights cast no shadows
 
   void awake() override;
   void start() override;
@@ -68,16 +69,16 @@ class TrafficLightsEU : public Component {
   void showLamps();
   void showLamp(int lamp, bool lit);
 
-  int traffic_lights_mode = traffic_lights::kFirstNormalMode;
+  int traffic_lights_mode = traffic_lights::kFirstNormalMode;  // the phase now (see traffic_lights)
   float traffic_lights_counter = 0;         // in the mode's own scale, see traffic_lights::advance
   int traffic_lights_last_frame_mode = -1;  // the mode on display; -1 forces the first update
-  MeshRenderer* traffic_light_renderer = nullptr;
-  Light* lightsource_red1 = nullptr;
-  Light* lightsource_yellow1 = nullptr;
-  Light* lightsource_green1 = nullptr;
-  Light* lightsource_red2 = nullptr;
-  Light* lightsource_yellow2 = nullptr;
-  Light* lightsource_green2 = nullptr;
+  MeshRenderer* traffic_light_renderer = nullptr;  // the signal's mesh, found at awake
+  Light* lightsource_red1 = nullptr;               // the first set's red light, found at awake
+  Light* lightsource_yellow1 = nullptr;            // the first set's yellow light
+  Light* lightsource_green1 = nullptr;             // the first set's green light
+  Light* lightsource_red2 = nullptr;               // the second set's red light, if any
+  Light* lightsource_yellow2 = nullptr;            // the second set's yellow light
+  Light* lightsource_green2 = nullptr;             // the second set's green light
 };
 
 }  // namespace furrow

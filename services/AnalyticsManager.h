@@ -12,8 +12,8 @@ class RatePrompt;
 
 class AnalyticsManager {
  public:
-  static constexpr const char* kRateApp = "rate_app";
-  static constexpr const char* kRateType = "rate_type";
+  static constexpr const char* kRateApp = "rate_app";    // event: the stars given
+  static constexpr const char* kRateType = "rate_type";  // event: what the player chose
 
   static void ReportRateApp(Analytics& analytics, int stars);
   static void ReportRateType(Analytics& analytics, const std::string& type);

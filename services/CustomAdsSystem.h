@@ -38,10 +38,10 @@ class CustomAdsSystem : public Component {
   // decoded, and decoded off the main thread within a time budget; the description is cut to
   // a few short lines, which is all the panel has room for.
   static constexpr size_t kMaxIconBytes = 1u << 20;
-  static constexpr int kMaxIconSide = 1024;
-  static constexpr double kIconDecodeBudgetSeconds = 2.0;
-  static constexpr size_t kMaxDescriptionBytes = 240;
-  static constexpr int kMaxDescriptionLines = 3;
+  static constexpr int kMaxIconSide = 1024;                // texels, either side
+  static constexpr double kIconDecodeBudgetSeconds = 2.0;  // s of decoding before it is given up
+  static constexpr size_t kMaxDescriptionBytes = 240;      // UTF-8 bytes kept
+  static constexpr int kMaxDescriptionLines = 3;           // lines kept
 
   using Completion = std::function<void(bool IsSuccess, Sprite* Icon)>;
 

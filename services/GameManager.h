@@ -14,7 +14,7 @@ namespace furrow {
 class GameManager : public Component {
  public:
   static constexpr const char* kTypeName = "GameManager";
-  static constexpr const char* kCounterKey = "gameOpenCounter";
+  static constexpr const char* kCounterKey = "gameOpenCounter";  // settings key of the launch count
 
   template <class V>
   void fields(V& v) {

@@ -40,7 +40,7 @@ class ReklamInterstitial : public Component {
  private:
   Sequence ReklamiGoster();
 
-  std::unique_ptr<Interstitial> reklamObjesi;
+  std::unique_ptr<Interstitial> reklamObjesi;  // the advert being loaded or shown; none yet
   // Stands for this component in the mailbox: messages for a gone component are dropped.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

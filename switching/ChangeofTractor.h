@@ -23,29 +23,29 @@ class Node;
 class ChangeofTractor : public Component {
  public:
   static constexpr const char* kTypeName = "ChangeofTractor";
-  static constexpr Key kSwitchKey = Key::Tab;
-  static constexpr float kViewDistance = 6;  // the incoming camera starts this far out
-  static constexpr float kStopWait = 0.5f;   // outgoing engine stops, then its dashboard goes
-  static constexpr float kWakeWait = 0.3f;   // then the incoming controller comes on
-  static constexpr float kStartWait = 0.1f;  // then the incoming engine starts
+  static constexpr Key kSwitchKey = Key::Tab;  // hands over to the other tractor
+  static constexpr float kViewDistance = 6;    // the incoming camera starts this far out
+  static constexpr float kStopWait = 0.5f;     // outgoing engine stops, then its dashboard goes
+  static constexpr float kWakeWait = 0.3f;     // then the incoming controller comes on
+  static constexpr float kStartWait = 0.1f;    // then the incoming engine starts
 
-  Node* Tractor_A = nullptr;
-  Node* Tractor_B = nullptr;
-  Node* Canvas_Tractor_A = nullptr;
-  Node* Canvas_Tractor_B = nullptr;
-  Camera* CamTractor_A = nullptr;
-  Camera* CamTractor_B = nullptr;
-  Tractor_01* TR_A = nullptr;  // tractor A's controller: its engine flag gates the key
-  Node* Loader_Back_Tractor_A = nullptr;
-  Node* Shovel_For_Tractor_A = nullptr;
-  Node* Trailer_1_Tractor_A = nullptr;
-  Node* Trailer_2_Tractor_A = nullptr;
-  Node* Trailer_3_Tractor_A = nullptr;
-  Node* Loader_Back_Tractor_B = nullptr;
-  Node* Shovel_For_Tractor_B = nullptr;
-  Node* Trailer_1_Tractor_B = nullptr;
-  Node* Trailer_2_Tractor_B = nullptr;
-  Node* Trailer_3_Tractor_B = nullptr;
+  Node* Tractor_A = nullptr;              // tractor A's object
+  Node* Tractor_B = nullptr;              // tractor B's object
+  Node* Canvas_Tractor_A = nullptr;       // tractor A's dashboard
+  Node* Canvas_Tractor_B = nullptr;       // tractor B's dashboard
+  Camera* CamTractor_A = nullptr;         // tractor A's camera
+  Camera* CamTractor_B = nullptr;         // tractor B's camera
+  Tractor_01* TR_A = nullptr;             // tractor A's controller: its engine flag gates the key
+  Node* Loader_Back_Tractor_A = nullptr;  // tractor A's backhoe, its component switched
+  Node* Shovel_For_Tractor_A = nullptr;   // tractor A's shovel, its component switched
+  Node* Trailer_1_Tractor_A = nullptr;    // tractor A's multi-function implement
+  Node* Trailer_2_Tractor_A = nullptr;    // tractor A's first tipping trailer
+  Node* Trailer_3_Tractor_A = nullptr;    // tractor A's second tipping trailer
+  Node* Loader_Back_Tractor_B = nullptr;  // tractor B's backhoe, its component switched
+  Node* Shovel_For_Tractor_B = nullptr;   // tractor B's shovel, its component switched
+  Node* Trailer_1_Tractor_B = nullptr;    // tractor B's multi-function implement
+  Node* Trailer_2_Tractor_B = nullptr;    // tractor B's first tipping trailer
+  Node* Trailer_3_Tractor_B = nullptr;    // tractor B's second tipping trailer
 
   // Only checks the scene: a tractor object without a controller is logged, and then skipped.
   void start() override;

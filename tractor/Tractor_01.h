@@ -40,10 +40,10 @@ class Node;
 // One wheel as the controller drives it: the visible node, its physics wheel, where the node was
 // authored, and its spin angle.
 struct WheelData {
-  Node* wheelTransform = nullptr;
-  WheelCollider* col = nullptr;
-  Vec3 wheelStartPos{0, 0, 0};
-  float rotation = 0;  // degrees in [0, 360)
+  Node* wheelTransform = nullptr;  // the visible wheel; none: only the collider drives
+  WheelCollider* col = nullptr;    // the physics wheel
+  Vec3 wheelStartPos{0, 0, 0};     // the visible wheel's authored local position, m
+  float rotation = 0;              // spin angle, degrees in [0, 360)
 
   template <class V>
   void fields(V& v) {
@@ -63,19 +63,19 @@ class Tractor_01 : public Component {
   // The brake is a fixed key, shared with the trailers' own brakes.
   static constexpr Key kBrakeKey = Key::LeftShift;
   // Drive power and steering while the engine runs, and with the power boost.
-  static constexpr float kRunningAccel = 980;
-  static constexpr float kBoostedAccel = 1960;
-  static constexpr float kRunningSteer = 30;
-  // The engine sequence polls every 0.8 s while the engine is off, every 2.7 s while it runs.
-  static constexpr float kStartPoll = 0.8f;
-  static constexpr float kStopPoll = 2.7f;
+  static constexpr float kRunningAccel = 980;   // N·m per rear wheel at full throttle
+  static constexpr float kBoostedAccel = 1960;  // N·m per rear wheel with the boost on
+  static constexpr float kRunningSteer = 30;    // degrees of front-wheel steer at full lock
+  // The engine sequence polls while the engine is off, and less often while it runs.
+  static constexpr float kStartPoll = 0.8f;  // s between polls while the engine is off
+  static constexpr float kStopPoll = 2.7f;   // s between polls while it runs
   // Engine pitch glides: up under throttle, down almost twice as fast when it is released.
-  static constexpr float kPitchRiseRate = 0.8f;
-  static constexpr float kPitchFallRate = 1.5f;
+  static constexpr float kPitchRiseRate = 0.8f;  // per second: share of the way to maxPitch
+  static constexpr float kPitchFallRate = 1.5f;  // per second: share of the way to minPitch
   // Masses the loader tools get when they are put down.
-  static constexpr float kBucketMass = 110;
-  static constexpr float kForkliftForksMass = 90;
-  static constexpr float kForksMass = 120;
+  static constexpr float kBucketMass = 110;        // kg
+  static constexpr float kForkliftForksMass = 90;  // kg
+  static constexpr float kForksMass = 120;         // kg
 
   // --- Body, wheels and drive ---
   RigidBody* rg = nullptr;  // the tractor's body
@@ -117,11 +117,11 @@ class Tractor_01 : public Component {
 
   // --- Rear lift, front lift, loader, fork tilt ---
   Key key_Lift = Key::None;  // the lift key: the rear lift in rear mode, the front lift in front
-  RearLift rearLift;
-  FrontLift frontLift;
-  LoaderArm loaderArm;
-  KeyedJoint forkTilt;      // the tilt joint of the forks for the loader, and its keys
-  bool Arrow_RotC = false;  // true while the forks for the loader sit on the loader
+  RearLift rearLift;         // the lower links and top link at the rear, and their ram
+  FrontLift frontLift;       // the front lift's arm and its ram
+  LoaderArm loaderArm;       // the loader's arm and plate, their keys and rams
+  KeyedJoint forkTilt;       // the tilt joint of the forks for the loader, and its keys
+  bool Arrow_RotC = false;   // true while the forks for the loader sit on the loader
 
   // --- Implements and control mode ---
   bool c = true;                      // control mode: true = rear, false = front
@@ -266,7 +266,7 @@ class Tractor_01 : public Component {
     Quat rotation = identityQuat();  // relative to the body's
     bool known = false;              // false: the scene has no such trailer
   };
-  TrailerPlace trailerPlaces[4];
+  TrailerPlace trailerPlaces[4];  // trailers 1 to 4, remembered at start
 
   PhysicsKeyLatch brakeReleaseLatch;  // the brake key going up, for exactly one physics step
   PhysicsKeyLatch toolKeyLatch;       // the loader-tool key going down, likewise

@@ -48,12 +48,12 @@ class CameraTractor : public Component {
   void zoom();
   void freeze();
 
-  float x = 0;  // yaw about the world up, degrees; accumulates without wrapping
-  float y = 0;  // pitch, degrees: positive looks down on the target
-  float xSpeed = kXSpeed;
-  float ySpeed = kYSpeed;
-  float yMinLi = -30;
-  float yMaxLi = 85;
+  float x = 0;             // yaw about the world up, degrees; accumulates without wrapping
+  float y = 0;             // pitch, degrees: positive looks down on the target
+  float xSpeed = kXSpeed;  // yaw factor now: kXSpeed, or 0 while frozen
+  float ySpeed = kYSpeed;  // pitch factor now: kYSpeed, or 0 while frozen
+  float yMinLi = -30;      // lowest pitch, degrees
+  float yMaxLi = 85;       // highest pitch, degrees
 };
 
 }  // namespace furrow

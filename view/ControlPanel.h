@@ -17,15 +17,15 @@ class ControlPanel : public Component {
 
   // Layout in canvas units: size, and position relative to the image's anchor.
   static constexpr Vec2 kSmallSize{80, 80};
-  static constexpr Vec2 kSmallPosition1{40.9f, -41.6f};
-  static constexpr Vec2 kSmallPosition2{122, -41.6f};
-  static constexpr Vec2 kSmallPosition3{204.08f, -41.6f};
-  static constexpr Vec2 kLargeSize{650, 650};
-  static constexpr Vec2 kLargePosition{322.8f, -401.12f};
+  static constexpr Vec2 kSmallPosition1{40.9f, -41.6f};    // image 1 in the row
+  static constexpr Vec2 kSmallPosition2{122, -41.6f};      // image 2 in the row
+  static constexpr Vec2 kSmallPosition3{204.08f, -41.6f};  // image 3 in the row
+  static constexpr Vec2 kLargeSize{650, 650};              // an opened image
+  static constexpr Vec2 kLargePosition{322.8f, -401.12f};  // an opened image
 
-  Image* con_1 = nullptr;
-  Image* con_2 = nullptr;
-  Image* con_3 = nullptr;
+  Image* con_1 = nullptr;  // the first image
+  Image* con_2 = nullptr;  // the second image
+  Image* con_3 = nullptr;  // the third image
 
   // Bound to the three images as buttons.
   void OnControl_1();
@@ -50,8 +50,8 @@ class ControlPanel : public Component {
 
  private:
   bool con_1Bool = true;  // true: image 1 sits small in the row (tapping it opens it)
-  bool con_2Bool = true;
-  bool con_3Bool = true;
+  bool con_2Bool = true;  // true: image 2 sits small in the row
+  bool con_3Bool = true;  // true: image 3 sits small in the row
 };
 
 }  // namespace furrow

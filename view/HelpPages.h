@@ -21,11 +21,11 @@ class HelpPages : public Component {
 
   ControlPanel* panel = nullptr;  // the three images
   Node* page1 = nullptr;          // contents of image 1, shown while it is large
-  Node* page2 = nullptr;
-  Node* page3 = nullptr;
-  Node* thumb1 = nullptr;  // what image 1 shows while it is small
-  Node* thumb2 = nullptr;
-  Node* thumb3 = nullptr;
+  Node* page2 = nullptr;          // contents of image 2, shown while it is large
+  Node* page3 = nullptr;          // contents of image 3, shown while it is large
+  Node* thumb1 = nullptr;         // what image 1 shows while it is small
+  Node* thumb2 = nullptr;         // what image 2 shows while it is small
+  Node* thumb3 = nullptr;         // what image 3 shows while it is small
   Canvas* canvas = nullptr;  // the dashboard's canvas, raised over the others while a page is open
   int openSortOrder = 4;     // its sort order then: over the tractor's lamps and the hints
 

@@ -61,15 +61,17 @@ struct ClampedJoint {
 // backhoe's end pair): with the flag true the left half's angle grows and the right half's
 // falls. Each half is clamped to its own limits, so one may stop while the other goes on.
 struct MirroredJointPair {
-  Node* left;
-  Node* right;
-  RotAxis axis;
-  float speed;  // degrees per second, both halves
-  float minLeft, maxLeft;
-  float minRight, maxRight;
-  Vec3& leftAngles;
-  Vec3& rightAngles;
-  bool& increasing;  // true: the left half grows, the right half falls
+  Node* left;         // the left half's node; a missing node is not written
+  Node* right;        // the right half's node; a missing node is not written
+  RotAxis axis;       // the Euler component that moves, both halves
+  float speed;        // degrees per second, both halves
+  float minLeft;      // the left half's lower limit, degrees
+  float maxLeft;      // the left half's upper limit, degrees
+  float minRight;     // the right half's lower limit, degrees
+  float maxRight;     // the right half's upper limit, degrees
+  Vec3& leftAngles;   // the left half's Euler angles, degrees: the machine's state
+  Vec3& rightAngles;  // the right half's Euler angles, degrees: the machine's state
+  bool& increasing;   // true: the left half grows, the right half falls
 
   // Both halves move, then the left node is written, then the right one.
   void step() const;

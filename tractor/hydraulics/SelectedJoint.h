@@ -36,12 +36,12 @@ struct SelectedJoint {
 
   // The scene names of the fields, in the order they are listed.
   struct Names {
-    const char* node;
-    const char* minValue;
-    const char* maxValue;
-    const char* angles;
-    const char* select;
-    const char* increasing;
+    const char* node;        // of `node`
+    const char* minValue;    // of `minValue`
+    const char* maxValue;    // of `maxValue`
+    const char* angles;      // of `angles`
+    const char* select;      // of `select`
+    const char* increasing;  // of `increasing`
   };
   template <class V>
   void fields(V& v, const Names& n) {
