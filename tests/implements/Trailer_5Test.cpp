@@ -1,5 +1,6 @@
 // The multi-function implement: eleven actuators on one shared pair of direction keys, each
-// with its own select key.
+// with its own select key, and its slides. Its joints, pair, swivel and rams are in the table of
+// MachineJointsTest.cpp with the backhoe's.
 
 #include <array>
 #include <functional>
@@ -114,33 +115,6 @@ TEST_F(Implement, EachSelectKeyMovesItsOwnActuatorOnly) {
   EXPECT_EQ(moved(), (Names{"Joint 1", "Paw L"}));
 }
 
-TEST_F(Implement, JointsTurnAboutTheirFixedAxesFromZeroAndStopAtTheirLimits) {
-  t.joint0.Arrow_Rotate->setLocalEulerAngles(
-      Vec3(30, 40, 0));  // authored off zero: snaps to the joint
-  t.joint1.node->setLocalEulerAngles(Vec3(0, 0, 25));
-  holdFor({kA, Key::Alpha1, Key::Alpha2}, 2);
-  EXPECT_TRUE(sameRotation(t.joint0.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
-  EXPECT_TRUE(sameRotation(t.joint1.node->localRotation(), fromEuler(2, 0, 0)));
-  holdFor({kA, kB, Key::Alpha1}, 5);  // both direction keys: key A wins; held at the limit
-  EXPECT_TRUE(sameRotation(t.joint0.Arrow_Rotate->localRotation(), fromEuler(0, 3, 0)));
-  holdFor({kB, Key::Alpha1}, 2);  // reversing: one more step up (held at 3), then down
-  EXPECT_TRUE(sameRotation(t.joint0.Arrow_Rotate->localRotation(), fromEuler(0, 2, 0)));
-
-  t.joint4.minValue = 1;  // zero outside the limits: the first step lands on the nearer one
-  holdFor({kB, Key::Alpha5}, 1);
-  EXPECT_TRUE(sameRotation(t.joint4.node->localRotation(), fromEuler(1, 0, 0)));
-}
-
-TEST_F(Implement, TheMirroredHalvesMoveOppositeWaysEachWithinItsOwnLimits) {
-  t.pair5.minRight = -1;
-  holdFor({kA, Key::Alpha6}, 3);
-  EXPECT_TRUE(sameRotation(t.pair5.left->localRotation(), fromEuler(3, 0, 0)));
-  EXPECT_TRUE(sameRotation(t.pair5.right->localRotation(), fromEuler(-1, 0, 0)));
-  holdFor({kB, Key::Alpha6}, 3);  // one more step the old way, then back
-  EXPECT_TRUE(sameRotation(t.pair5.left->localRotation(), fromEuler(1, 0, 0)));
-  EXPECT_TRUE(sameRotation(t.pair5.right->localRotation(), fromEuler(1, 0, 0)));
-}
-
 TEST_F(Implement, SlidesReachTheirEndPointsExactlyAndReverseOneStepLate) {
   Node& s = *t.slide3.target;
   holdFor({kA, Key::Alpha4}, 3);
@@ -161,41 +135,6 @@ TEST_F(Implement, SlidesReachTheirEndPointsExactlyAndReverseOneStepLate) {
   EXPECT_NEAR(glm::length(paw.localPosition() - expected), 0, 1e-5f);
   holdFor({kA, Key::Alpha8}, 10);
   EXPECT_EQ(paw.localPosition(), t.pawL.forwardPos);
-}
-
-TEST_F(Implement, TheSwivelTurnsAboutItsOwnUpWithoutLimit) {
-  Node& s = *t.targetRot;
-  const Quat authored = fromEuler(20, 0, 10);
-  s.setLocalRotation(authored);
-  holdFor({kA, Key::Alpha7}, 10);  // 9 degrees a frame
-  EXPECT_TRUE(sameRotation(s.localRotation(), authored * angleAxis(90, Vec3(0, 1, 0))));
-  holdFor({kA, Key::Alpha7}, 30);  // a full turn and on
-  EXPECT_TRUE(sameRotation(s.localRotation(), authored));
-  holdFor({kB, Key::Alpha7}, 5);  // no flag: key B turns back at once
-  EXPECT_TRUE(sameRotation(s.localRotation(), authored * angleAxis(-45, Vec3(0, 1, 0))));
-}
-
-// Pairs 0 to 3 each aim their own two halves; pair 1 lacks its rod and is the only one skipped.
-TEST_F(Implement, EveryRamWithBothHalvesIsAimedAndAMissingHalfSkipsOnlyItsRam) {
-  Node** halves[8] = {&t.rams[0].a, &t.rams[0].b, &t.rams[1].a, &t.rams[1].b,
-                      &t.rams[2].a, &t.rams[2].b, &t.rams[3].a, &t.rams[3].b};
-  for (int i = 0; i < 8; ++i) {
-    Node& n = node("Ram half " + std::to_string(i), &root);
-    n.setPosition({static_cast<float>(i % 2), static_cast<float>(i), 0});
-    *halves[i] = &n;
-  }
-  Node* barrel1 = t.rams[1].a;
-  t.rams[1].b = nullptr;
-  run();
-  EXPECT_TRUE(sameRotation(barrel1->rotation(), identityQuat()));
-  for (int pair : {0, 2, 3}) {
-    SCOPED_TRACE(pair);
-    Node& a = **halves[2 * pair];
-    Node& b = **halves[2 * pair + 1];
-    const Vec3 ab = glm::normalize(b.position() - a.position());
-    EXPECT_NEAR(glm::dot(a.forward(), ab), 1, 1e-5f);
-    EXPECT_NEAR(glm::dot(b.forward(), -ab), 1, 1e-5f);
-  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tests/platform/physics/PhysicsFixture.h"
 
@@ -48,38 +49,42 @@ TEST_F(VehicleTest, LeftAloneItStandsStillOnAllWheels) {
   EXPECT_NEAR(load, 3000 * 9.81f, 3000 * 9.81f * 0.02f) << "the wheels carry the weight";
 }
 
-TEST_F(VehicleTest, BrakedOnATenPercentSlopeItHolds) {
-  Rig r = standingTractor(10, 3000);
-  const Vec3 place = r.root->position();
-  float worst = 0;
-  simulate(30.0f, [&] {
-    r.drive(0, 3000, 0);
-    worst = std::max(worst, glm::distance(r.root->position(), place));
-  });
-  EXPECT_LT(worst, 0.01f);
-  EXPECT_TRUE(r.allGrounded());
-}
+// A tractor that has come to a stand on a slope, then left with or without its brake: it holds
+// where the brake holds it, and when the brake is let go on a gentle slope (its standing tyres
+// hold up to a small share of their load), but not on a steep one.
+struct SlopeCase {
+  const char* name;
+  float slopePercent;
+  float brakeAfter;  // N·m on the rear wheels once it stands
+  bool stays;
+};
 
-// A tractor that has come to a stand stays held when its brake is let go on a gentle slope (its
-// tyres hold up to a small share of their load), but not on a steep one (below).
-TEST_F(VehicleTest, HeldAndUnbrakedOnAOnePercentSlopeItStays) {
-  Rig r = standingTractor(1, 3000);
+class VehicleOnASlope : public VehicleTest, public ::testing::WithParamInterface<SlopeCase> {};
+
+TEST_P(VehicleOnASlope, HoldsOrRollsDownhill) {
+  const SlopeCase& c = GetParam();
+  Rig r = standingTractor(c.slopePercent, 3000);
   simulate(3.0f, [&] { r.drive(0, 3000, 0); });
   const Vec3 place = r.root->position();
   float worst = 0;
-  simulate(30.0f, [&] {
-    r.drive(0, 0, 0);
+  simulate(c.stays ? 30.0f : 3.0f, [&] {
+    r.drive(0, c.brakeAfter, 0);
     worst = std::max(worst, glm::distance(r.root->position(), place));
   });
-  EXPECT_LT(worst, 0.01f);
-  EXPECT_NEAR(r.rear[0]->rpm(), 0, 1e-3f);
+  if (c.stays) {
+    EXPECT_LT(worst, 0.01f);
+    EXPECT_TRUE(r.allGrounded());
+    EXPECT_NEAR(r.rear[0]->rpm(), 0, 1e-3f);
+  } else {
+    EXPECT_GT(forwardSpeed(*r.body), 1.0f) << "rolls downhill";
+  }
 }
 
-TEST_F(VehicleTest, UnbrakedOnASlopeItRollsDownhill) {
-  Rig r = standingTractor(10, 0);
-  simulate(3.0f, [&] { r.drive(0, 0, 0); });
-  EXPECT_GT(forwardSpeed(*r.body), 1.0f);
-}
+INSTANTIATE_TEST_SUITE_P(Slopes, VehicleOnASlope,
+                         ::testing::Values(SlopeCase{"BrakedOnTenPercent", 10, 3000, true},
+                                           SlopeCase{"LetGoOnOnePercent", 1, 0, true},
+                                           SlopeCase{"LetGoOnTenPercent", 10, 0, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(VehicleTest, MotorTorqueDrivesItForwardWithRollingWheels) {
   Rig r = standingTractor(0, 0);

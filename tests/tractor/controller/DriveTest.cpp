@@ -11,35 +11,37 @@ namespace {
 
 class DriveTest : public test::TractorRig {};
 
-TEST_F(DriveTest, EngineOffGivesNoTorqueNorSteerButTheBrakeStillBrakes) {
-  axis(Axis::Vertical, 1);
-  axis(Axis::Horizontal, 1);
-  hold(Key::LeftShift);
-  run(2);
-  for (WheelCollider* w : rig.rear) {
-    EXPECT_EQ(w->motorTorque, 0);
-    EXPECT_EQ(w->brakeTorque, 3000);
-  }
-  for (WheelCollider* w : rig.front) EXPECT_EQ(w->steerAngle, 0);
-  EXPECT_TRUE(shown(t->Brake_Tractor));
-  EXPECT_FLOAT_EQ(rig.body->drag, 0.6f);
-  EXPECT_EQ(t->throttle(), 1);
-  EXPECT_GT(t->audioSourceCar->pitch(), 1.0f) << "the pitch rises under throttle anyway";
-}
-
-TEST_F(DriveTest, RunningEngineDrivesTheRearAndSteersTheFrontEvenWhileBraking) {
-  startEngine();
-  axis(Axis::Vertical, 0.5f);
-  axis(Axis::Horizontal, -1);
-  hold(Key::LeftShift);
-  run(1);
-  for (WheelCollider* w : rig.rear) {
-    EXPECT_FLOAT_EQ(w->motorTorque, 490);
-    EXPECT_EQ(w->brakeTorque, 3000);
-  }
-  for (WheelCollider* w : rig.front) {
-    EXPECT_FLOAT_EQ(w->steerAngle, -30);
-    EXPECT_EQ(w->motorTorque, 0);
+// Throttle and steering reach the wheels only while the engine runs; the brake brakes either way
+// and adds to the motor torque rather than replacing it.
+TEST_F(DriveTest, ThrottleSteerAndBrakeReachTheWheels) {
+  struct Case {
+    const char* name;
+    bool engine;
+    float throttle, steer;
+    float motor, steerAngle;  // N·m per rear wheel, degrees at the front
+  } cases[] = {
+      {"engine off: no torque nor steer", false, 1, 1, 0, 0},
+      {"running: half throttle, full left", true, 0.5f, -1, 490, -30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.engine) startEngine();
+    axis(Axis::Vertical, c.throttle);
+    axis(Axis::Horizontal, c.steer);
+    hold(Key::LeftShift);
+    run(2);
+    for (WheelCollider* w : rig.rear) {
+      EXPECT_FLOAT_EQ(w->motorTorque, c.motor);
+      EXPECT_EQ(w->brakeTorque, 3000);
+    }
+    for (WheelCollider* w : rig.front) {
+      EXPECT_FLOAT_EQ(w->steerAngle, c.steerAngle);
+      EXPECT_EQ(w->motorTorque, 0);
+    }
+    EXPECT_TRUE(shown(t->Brake_Tractor));
+    EXPECT_FLOAT_EQ(rig.body->drag, 0.6f);
+    EXPECT_EQ(t->throttle(), c.throttle);
+    EXPECT_GT(t->audioSourceCar->pitch(), 1.0f) << "the pitch rises under throttle, running or not";
   }
 }
 
