@@ -4,6 +4,9 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 # WERROR=ON turns warnings into errors (CI builds with it).
 WERROR ?= OFF
+# UNITY=ON compiles each target's sources in batches: faster from scratch, slower after a
+# one-file change (CI builds with it).
+UNITY ?= OFF
 
 .PHONY: play test deps build bench asan golden fuzz fuzz-build soak clean format icons models \
         web web-deps web-serve test-web
@@ -18,7 +21,7 @@ deps:
 	./tools/install-deps.sh
 
 build: deps
-	cmake --preset $(PRESET) -DFURROW_WERROR=$(WERROR) > /dev/null
+	cmake --preset $(PRESET) -DFURROW_WERROR=$(WERROR) -DFURROW_UNITY=$(UNITY) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 bench: build

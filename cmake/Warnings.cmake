@@ -15,6 +15,11 @@ function(furrow_warnings target)
     target_compile_options(${target} PRIVATE -Wno-dollar-in-identifier-extension
                                              -Wno-deprecated-experimental-coroutine)
   endif()
+  # In a batch only the first file is the main file, so GCC reports a class of a later file's
+  # anonymous namespace used in a test's base class as if it could leak out; it cannot.
+  if(FURROW_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(FURROW_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, kPadButtonCount> kButtonNames = {"a",
                                                                         "dpaddown",
                                                                         "dpadleft",
                                                                         "dpadright"};
-constexpr std::array<std::string_view, kPadAxisCount> kAxisNames = {
+constexpr std::array<std::string_view, kPadAxisCount> kPadAxisNames = {
     "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 
 float outsideDeadZone(float v) {
@@ -40,8 +40,8 @@ std::optional<PadButton> padButtonFromName(std::string_view name) {
 }
 
 std::optional<PadAxis> padAxisFromName(std::string_view name) {
-  for (size_t i = 0; i < kAxisNames.size(); ++i)
-    if (kAxisNames[i] == name) return static_cast<PadAxis>(i);
+  for (size_t i = 0; i < kPadAxisNames.size(); ++i)
+    if (kPadAxisNames[i] == name) return static_cast<PadAxis>(i);
   return std::nullopt;
 }
 

@@ -7,10 +7,10 @@
 namespace furrow::test {
 namespace {
 
-constexpr Key kA = Key::R, kB = Key::F, kSelect = Key::Alpha7;
-
 class ShovelRig : public ImplementsTest {
  protected:
+  static constexpr Key kA = Key::R, kB = Key::F, kSelect = Key::Alpha7;
+
   // A joint about z at 10 degrees per second: one degree per frame.
   ShovelRig() {
     shovel.tilt.Arrow_Rotate = &joint;

@@ -9,10 +9,10 @@
 namespace furrow::test {
 namespace {
 
-constexpr Key kA = Key::T, kB = Key::G, kSelect = Key::Alpha3, kLid = Key::L;
-
 class TippingTrailer : public ImplementsTest {
  protected:
+  static constexpr Key kA = Key::T, kB = Key::G, kSelect = Key::Alpha3, kLid = Key::L;
+
   // A body about x at 10 degrees per second (one a frame) between -5 and 5, a lid swinging 30.
   TippingTrailer() {
     trailer.gear.rbT = &body;

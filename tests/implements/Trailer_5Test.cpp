@@ -14,10 +14,10 @@
 namespace furrow::test {
 namespace {
 
-constexpr Key kA = Key::UpArrow, kB = Key::DownArrow;
-
 class Implement : public ImplementsTest {
  protected:
+  static constexpr Key kA = Key::UpArrow, kB = Key::DownArrow;
+
   // Joints at 10 degrees per second (one a frame) within [-3, 3]; slides at 1 unit per second
   // (0.1 a frame) between z = 0.5 (forward) and z = -0.5 (rear); the swivel at 90 per second.
   Implement() {

@@ -97,7 +97,7 @@ class TrafficLights : public SceneryTest {
 };
 
 constexpr float kDt = 0.125f;
-constexpr float kFine = 1.0f / 64;  // exact in binary; a mode ends at most a frame early
+constexpr float kFineFrame = 1.0f / 64;  // exact in binary; a mode ends at most a frame early
 
 }  // namespace
 
@@ -118,9 +118,9 @@ TEST_F(TrafficLights, OppositeDirectionsRunTheCrossingTogether) {
   int frame = 0;
   for (const auto& p : phases) {
     SCOPED_TRACE(p.t);
-    for (; (frame + 1) * kFine <= p.t; ++frame) {
-      engine.runFrame(kFine);
-      ASSERT_FALSE(lit(a, 2, 1) && lit(b, 2, 1)) << "both green at " << (frame + 1) * kFine;
+    for (; (frame + 1) * kFineFrame <= p.t; ++frame) {
+      engine.runFrame(kFineFrame);
+      ASSERT_FALSE(lit(a, 2, 1) && lit(b, 2, 1)) << "both green at " << (frame + 1) * kFineFrame;
     }
     EXPECT_EQ(show(a), p.north);
     EXPECT_EQ(show(b), p.east);
@@ -140,7 +140,7 @@ TEST_F(TrafficLights, OutOfOrderBlinksBothSetsYellowStartingDark) {
   std::string last;
   int changes = 0;
   for (int i = 0; i < 224; ++i) {  // 3.5 s: halves of 2/3 s
-    engine.runFrame(kFine);
+    engine.runFrame(kFineFrame);
     std::string now = show(s, 2);
     ASSERT_TRUE(now == "---" || now == "-Y-") << now;
     if (i == 0) {

@@ -9,8 +9,6 @@ namespace furrow::models {
 
 namespace {
 
-const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
-
 // A fixed pseudo-random value in [0, 1) for `x`, the same on every run.
 float noise1(float x) {
   const float s = std::sin(x * 12.9898f) * 43758.5453f;

@@ -13,8 +13,6 @@ namespace furrow::models {
 namespace {
 
 using namespace palette;
-const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
-
 // A box from `a` to `b`, its length along the line and `section` (width, height) across it.
 void beam(Mesh& m, Vec3 a, Vec3 b, Vec2 section, float bevel = 0) {
   const Vec3 z = glm::normalize(b - a);

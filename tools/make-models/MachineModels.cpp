@@ -13,8 +13,6 @@ namespace furrow::models {
 namespace {
 
 using namespace palette;
-const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
-
 // A cylinder lying along z instead of y.
 Mat4 alongZ(Vec3 p) {
   return at(p, kX, 90);

@@ -15,6 +15,9 @@ std::vector<Model> loaderModels();
 std::vector<Model> farmModels();
 std::vector<Model> gameModels();  // both, in a fixed order
 
+// The unit axes the recipes build along.
+inline const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
+
 // The game materials the recipes' slots stand for (names from assets/materials.json).
 namespace palette {
 inline const ModelMaterial paint{"tractor_red", {0.78f, 0.09f, 0.07f, 1}};

@@ -5,33 +5,14 @@
 
 #include "tools/make-sounds/Noise.h"
 #include "tools/make-sounds/Recipes.h"
+#include "tools/make-sounds/Shaping.h"
 
 namespace furrow::sounds {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-constexpr float kPeak = 0.8f;
-
-size_t samples(double seconds) {
-  return static_cast<size_t>(seconds * kSampleRate + 0.5);
-}
-
 double seconds(size_t i) {
   return static_cast<double>(i) / kSampleRate;
-}
-
-void normalise(std::vector<float>& s) {
-  float peak = 0;
-  for (float x : s) peak = std::max(peak, std::abs(x));
-  if (peak > 0)
-    for (float& x : s) x *= kPeak / peak;
-}
-
-void fadeEnds(std::vector<float>& s, double in, double out) {
-  const size_t a = std::min(samples(in), s.size()), b = std::min(samples(out), s.size());
-  for (size_t i = 0; i < a; ++i) s[i] *= static_cast<float>(i) / a;
-  for (size_t i = 0; i < b; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / b;
 }
 
 // A note of a soft plucked instrument: a few harmonics under a quick attack and a decay.
@@ -51,7 +32,7 @@ double noteHz(int semitonesFromA4) {
 std::vector<float> hydraulics() {
   // 2 s with whole cycles of every tone (the whine at 220 Hz, its wobble at 3 Hz), and noise made
   // for a loop, so it starts over cleanly.
-  const size_t n = samples(2.0);
+  const size_t n = samplesFor(2.0);
   std::vector<float> hiss = loopingNoise(n, 0.3f, 21), out(n);
   for (size_t i = 0; i < n; ++i) {
     const double t = seconds(i), wobble = 1 + 0.15 * std::sin(kTau * 3 * t);
@@ -64,7 +45,7 @@ std::vector<float> hydraulics() {
 }
 
 std::vector<float> tipping() {
-  const size_t n = samples(2.2);
+  const size_t n = samplesFor(2.2);
   std::vector<float> rumble = loopingNoise(n, 0.95f, 23), grit = loopingNoise(n, 0.5f, 29);
   std::vector<float> out(n);
   double phase = 0;
@@ -81,7 +62,7 @@ std::vector<float> tipping() {
 }
 
 std::vector<float> hitch() {
-  const size_t n = samples(0.45);
+  const size_t n = samplesFor(0.45);
   WhiteNoise white(31);
   std::vector<float> out(n);
   for (size_t i = 0; i < n; ++i) {
@@ -99,7 +80,7 @@ std::vector<float> hitch() {
 std::vector<float> jingleWin() {
   // C major up to the octave, then the chord rings.
   const int notes[] = {3, 7, 10, 15};  // C5 E5 G5 C6 above A4
-  const size_t n = samples(1.6);
+  const size_t n = samplesFor(1.6);
   std::vector<float> out(n);
   for (size_t i = 0; i < n; ++i) {
     const double t = seconds(i);
@@ -117,7 +98,7 @@ std::vector<float> jingleWin() {
 std::vector<float> jingleFail() {
   // Down a minor line, slower, ending low.
   const int notes[] = {7, 5, 2, -2};
-  const size_t n = samples(1.8);
+  const size_t n = samplesFor(1.8);
   std::vector<float> out(n);
   for (size_t i = 0; i < n; ++i) {
     const double t = seconds(i);
@@ -133,7 +114,7 @@ std::vector<float> jingleFail() {
 std::vector<float> birds() {
   // Four seconds: chirps (fast downward sweeps) at fixed places, silence between; the loop's
   // ends are quiet, so it joins without a click.
-  const size_t n = samples(4.0);
+  const size_t n = samplesFor(4.0);
   std::vector<float> out(n, 0.0f);
   struct Chirp {
     double at, hz, length;
@@ -141,7 +122,7 @@ std::vector<float> birds() {
                 {2.1, 3000, 0.1},  {3.0, 4200, 0.05},  {3.08, 4300, 0.05}, {3.16, 4100, 0.06}};
   for (const Chirp& c : chirps) {
     double phase = 0;
-    for (size_t i = samples(c.at); i < std::min(n, samples(c.at + c.length)); ++i) {
+    for (size_t i = samplesFor(c.at); i < std::min(n, samplesFor(c.at + c.length)); ++i) {
       const double u = (seconds(i) - c.at) / c.length;  // 0..1 through the chirp
       phase += c.hz * (1.15 - 0.35 * u) / kSampleRate;
       out[i] += static_cast<float>(std::sin(kTau * phase) * std::sin(3.14159265 * u));
@@ -153,7 +134,7 @@ std::vector<float> birds() {
 
 std::vector<float> wind() {
   // Dark noise under a slow gust that rises and falls twice a loop (whole cycles).
-  const size_t n = samples(6.0);
+  const size_t n = samplesFor(6.0);
   std::vector<float> air = loopingNoise(n, 0.985f, 37), out(n);
   for (size_t i = 0; i < n; ++i) {
     const double gust = 0.6 + 0.4 * std::sin(kTau * seconds(i) / 3.0);
@@ -167,14 +148,14 @@ std::vector<float> music() {
   // Eight bars of 4/4 at 120 beats a minute (16 s): a plucked tune over soft chords, I-V-vi-IV
   // twice, in C. Every note has died away before the loop's end.
   constexpr double kBeat = 0.5;
-  const size_t n = samples(16.0);
+  const size_t n = samplesFor(16.0);
   std::vector<float> out(n, 0.0f);
   const int chords[4][3] = {
       {-9, -5, -2}, {-14, -10, -7}, {-12, -9, -5}, {-16, -12, -9}};  // C G Am F
   const int tune[32] = {3, 7, 10, 7,  5,  7, 2, -2, 0, 3, 7, 3, 0, -2, 0, 3,
                         3, 7, 10, 12, 10, 7, 5, 2,  0, 3, 5, 7, 3, 2,  0, 3};
   auto add = [&](double at, double hz, double decay, double gain) {
-    const size_t from = samples(at), to = std::min(n, samples(at + decay * 6));
+    const size_t from = samplesFor(at), to = std::min(n, samplesFor(at + decay * 6));
     for (size_t i = from; i < to; ++i)
       out[i] += static_cast<float>(gain * pluck(hz, seconds(i) - at, decay));
   };

@@ -6,17 +6,11 @@
 
 #include "tools/make-sounds/FarmSounds.h"
 #include "tools/make-sounds/Noise.h"
+#include "tools/make-sounds/Shaping.h"
 
 namespace furrow::sounds {
 
 namespace {
-
-constexpr double kTau = 6.283185307179586;
-constexpr float kPeak = 0.8f;  // headroom below full scale
-
-size_t samplesFor(double seconds) {
-  return static_cast<size_t>(seconds * kSampleRate + 0.5);
-}
 
 // One firing cycle of the diesel at `phase` (in cycles): strong low harmonics for the body, a
 // burst of noise at each firing for the knock, and every second cycle a little weaker, as one
@@ -30,22 +24,6 @@ float dieselAt(double phase, float noise) {
   double knock = (1 - std::exp(-inCycle * 60.0)) * std::exp(-inCycle * 9.0) * noise;
   double lope = 1.0 + 0.12 * std::cos(kTau * phase / 2);
   return static_cast<float>(std::tanh(lope * (0.35 * body + 0.9 * knock)));
-}
-
-// Scales to the common peak.
-void normalise(std::vector<float>& s) {
-  float peak = 0;
-  for (float x : s) peak = std::max(peak, std::abs(x));
-  if (peak > 0)
-    for (float& x : s) x *= kPeak / peak;
-}
-
-// Short ramps at both ends so that a one-off sound starts and ends at silence.
-void fadeEnds(std::vector<float>& s, double inSeconds, double outSeconds) {
-  size_t in = std::min(samplesFor(inSeconds), s.size());
-  size_t out = std::min(samplesFor(outSeconds), s.size());
-  for (size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(i) / in;
-  for (size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
 // The diesel with its firing rate and loudness changing over time (engine start and stop).
