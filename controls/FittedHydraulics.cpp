@@ -68,7 +68,7 @@ void craneJoints(const Trailer_5& c, FittedHydraulics& f) {
 }
 
 void trailerButtons(const Tractor_01& t, FittedHydraulics& f) {
-  for (Node* n : {t.Trailer_2, t.Trailer_3})
+  for (Node* n : {t.trailers[1].node, t.trailers[2].node})
     if (const Trailer* tip = shownIn<Trailer>(n)) {
       add(f, "TIP UP", "tip_up",
           {tip->tipping.Arrow_Rotate_keyA_B, tip->tipping.Arrow_Rotate_keyB});
@@ -76,7 +76,7 @@ void trailerButtons(const Tractor_01& t, FittedHydraulics& f) {
           {tip->tipping.Arrow_Rotate_keyA_B, tip->tipping.Arrow_Rotate_keyA});
       add(f, "TAILGATE", "lid_open", {tip->lid.key});
     }
-  if (const Trailer_5* crane = shownIn<Trailer_5>(t.Trailer_1)) craneJoints(*crane, f);
+  if (const Trailer_5* crane = shownIn<Trailer_5>(t.trailers[0].node)) craneJoints(*crane, f);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ uint64_t HydraulicButtons::signature(const Tractor_01* t) const {
   bit(t->Load_A);
   bit(t->c);
   bit(t->Arrow_RotC);
-  for (const Node* trailer : {t->Trailer_1, t->Trailer_2, t->Trailer_3, t->Trailer_4})
+  for (const Node* trailer :
+       {t->trailers[0].node, t->trailers[1].node, t->trailers[2].node, t->trailers[3].node})
     bit(shownFlag(trailer));
   bit(shownFlag(t->Shovel_obj));
   bit(t->keyCap_p);

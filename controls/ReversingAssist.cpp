@@ -72,7 +72,7 @@ void ReversingAssist::start() {
 }
 
 Node* ReversingAssist::hitchedTrailer(const Tractor_01& t) const {
-  for (Node* n : {t.Trailer_1, t.Trailer_2, t.Trailer_3, t.Trailer_4}) {
+  for (Node* n : {t.trailers[0].node, t.trailers[1].node, t.trailers[2].node, t.trailers[3].node}) {
     if (!n || !n->activeInHierarchy()) continue;
     std::vector<RigidBody*> bodies;
     n->getComponentsInChildren(bodies);

@@ -122,17 +122,17 @@ void Tractor_01::onCollisionEnter(const Contact& contact) {
   if (!contact.other) return;
   const std::string& name = contact.other->name();
   const bool loaderReady = isShown(Loader_Back);
-  if (name == "Bucket Loader" && BucketLoader_pro && loaderReady) {
+  if (name == "Bucket Loader" && bucket.loose && loaderReady) {
     setShown(OnTriggerLoader, true);
-    Naves_A = true;
+    bucket.touching = true;
   }
-  if (name == "Forklift Forks" && ForkliftForks_pro && loaderReady) {
+  if (name == "Forklift Forks" && forkliftForks.loose && loaderReady) {
     setShown(OnTriggerLoader, true);
-    Naves_B = true;
+    forkliftForks.touching = true;
   }
-  if (name == "Forks for loader" && Forks_pro && loaderReady) {
+  if (name == "Forks for loader" && loaderForks.loose && loaderReady) {
     setShown(OnTriggerLoader, true);
-    Naves_C = true;
+    loaderForks.touching = true;
   }
 }
 
@@ -141,15 +141,15 @@ void Tractor_01::onCollisionExit(const Contact& contact) {
   const std::string& name = contact.other->name();
   if (name == "Bucket Loader") {
     setShown(OnTriggerLoader, false);
-    Naves_A = false;
+    bucket.touching = false;
   }
   if (name == "Forklift Forks") {
     setShown(OnTriggerLoader, false);
-    Naves_B = false;
+    forkliftForks.touching = false;
   }
   if (name == "Forks for loader") {
     setShown(OnTriggerLoader, false);
-    Naves_C = false;
+    loaderForks.touching = false;
   }
 }
 
@@ -163,29 +163,30 @@ void Tractor_01::toolKey() {
 
 // A mounted tool hangs on PointLoaderEnter as part of the tractor's body (its own body goes);
 // a tool put down at PointLoaderExit is a loose physics object again with a body of its own.
-void Tractor_01::toggleTool(Node* tool, bool& loose, bool& touching, float mass) {
+void Tractor_01::toggleTool(LoaderTool& t, float mass) {
+  Node* tool = t.node;
   if (!tool) return;
-  if (loose) {
-    if (!touching || !PointLoaderEnter) return;
+  if (t.loose) {
+    if (!t.touching || !PointLoaderEnter) return;
     const Vec3 position = PointLoaderEnter->position();
     const Quat rotation = PointLoaderEnter->rotation();
     tool->setParent(PointLoaderEnter);
     tool->setPosition(position);
     tool->setRotation(rotation);
-    loose = false;
+    t.loose = false;
     if (RigidBody* body = tool->getComponent<RigidBody>()) {
       body->setEnabled(false);  // out of the world now, gone at the end of the frame
       scene().destroy(*body);
     }
     setShown(OnTriggerLoader, false);
-    touching = false;
+    t.touching = false;
   } else {
     const Vec3 position = PointLoaderExit ? PointLoaderExit->position() : tool->position();
     const Quat rotation = tool->rotation();
     tool->setParent(nullptr);
     tool->setPosition(position);
     tool->setRotation(rotation);
-    loose = true;
+    t.loose = true;
     RigidBody& body = tool->addComponent<RigidBody>();
     body.mass = mass;
     // Let go from a moving tractor, it goes on at the tractor's speed there, not from a standstill.
@@ -194,18 +195,18 @@ void Tractor_01::toggleTool(Node* tool, bool& loose, bool& touching, float mass)
 }
 
 void Tractor_01::BucketLoader() {
-  toggleTool(Bucket_Loader, BucketLoader_pro, Naves_A, kBucketMass);
+  toggleTool(bucket, kBucketMass);
 }
 
 void Tractor_01::ForkliftForksLoader() {
-  toggleTool(Forklift_Forks, ForkliftForks_pro, Naves_B, kForkliftForksMass);
+  toggleTool(forkliftForks, kForkliftForksMass);
 }
 
 // The forks for the loader carry the tilt joint: it works while they are mounted.
 void Tractor_01::Forks() {
-  const bool wasLoose = Forks_pro;
-  toggleTool(Forks_for_loader, Forks_pro, Naves_C, kForksMass);
-  if (wasLoose != Forks_pro) Arrow_RotC = !Forks_pro;
+  const bool wasLoose = loaderForks.loose;
+  toggleTool(loaderForks, kForksMass);
+  if (wasLoose != loaderForks.loose) Arrow_RotC = !loaderForks.loose;
 }
 
 void Tractor_01::LoaderBack_B() {
@@ -220,55 +221,54 @@ void Tractor_01::LoaderBack_B() {
 // Remember where each trailer stands behind the body, so that showing one later puts it there
 // wherever the tractor has driven to, and the hitch couples at its pin.
 void Tractor_01::rememberTrailerPlaces() {
-  Node* trailers[4] = {Trailer_1, Trailer_2, Trailer_3, Trailer_4};
   const Node* body = rg ? &rg->node() : &node();
   const Quat inverse = glm::inverse(body->rotation());
-  for (int i = 0; i < 4; ++i) {
-    trailerPlaces[i].known = trailers[i] != nullptr;
-    if (!trailers[i]) continue;
-    trailerPlaces[i].position = body->inverseTransformPoint(trailers[i]->position());
-    trailerPlaces[i].rotation = inverse * trailers[i]->rotation();
+  for (TrailerSlot& t : trailers) {
+    t.known = t.node != nullptr;
+    if (!t.node) continue;
+    t.position = body->inverseTransformPoint(t.node->position());
+    t.rotation = inverse * t.node->rotation();
   }
 }
 
-void Tractor_01::showTrailer(Node* trailer, bool& notShown, int index) {
+void Tractor_01::showTrailer(TrailerSlot& t) {
+  Node* trailer = t.node;
   if (!trailer) return;
-  if (notShown) {
+  if (t.notShown) {
     if (!(Trailer_ABC && Load_A)) return;
-    const TrailerPlace& place = trailerPlaces[index];
-    if (place.known) {
+    if (t.known) {
       const Node* body = rg ? &rg->node() : &node();
-      trailer->setPosition(body->transformPoint(place.position));
-      trailer->setRotation(body->rotation() * place.rotation);
+      trailer->setPosition(body->transformPoint(t.position));
+      trailer->setRotation(body->rotation() * t.rotation);
     }
     trailer->setActive(true);
-    notShown = false;
+    t.notShown = false;
     Trailer_ABC = false;
   } else if (!Trailer_ABC) {
     trailer->setActive(false);
-    notShown = true;
+    t.notShown = true;
     Trailer_ABC = true;
   }
 }
 
 void Tractor_01::OnTrailer_1() {
-  showTrailer(Trailer_1, trailer_1CON, 0);
+  showTrailer(trailers[0]);
 }
 void Tractor_01::OnTrailer_2() {
-  showTrailer(Trailer_2, trailer_2CON, 1);
+  showTrailer(trailers[1]);
 }
 void Tractor_01::OnTrailer_3() {
-  showTrailer(Trailer_3, trailer_3CON, 2);
+  showTrailer(trailers[2]);
 }
 void Tractor_01::OnTrailer_4() {
-  showTrailer(Trailer_4, trailer_4CON, 3);
+  showTrailer(trailers[3]);
 }
 
 void Tractor_01::PanelONCapture() {
   if (startT) return;
   const bool show = BottonControl;
-  for (Image* image : {KeyButtonON, LoaderButton, LiftFor_Botton, Shovel_Im, Trailer_1Im,
-                       Trailer_2Im, Trailer_3Im, Trailer_4Im, Loader_Back_2})
+  for (Image* image : {KeyButtonON, LoaderButton, LiftFor_Botton, Shovel_Im, trailers[0].button,
+                       trailers[1].button, trailers[2].button, trailers[3].button, Loader_Back_2})
     setShown(image, show);
   BottonControl = !show;
 }

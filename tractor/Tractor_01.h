@@ -54,6 +54,25 @@ struct WheelData {
   }
 };
 
+// A loader tool: lying loose, or hanging on the loader as part of the tractor's body.
+struct LoaderTool {
+  Node* node = nullptr;   // the tool
+  bool loose = true;      // true: lying loose, a body of its own
+  bool touching = false;  // true: the loader touches it, so the tool key picks it up
+};
+
+// A trailer the implement panel shows behind the tractor, where it was authored relative to the
+// body, wherever the tractor is now.
+struct TrailerSlot {
+  Node* node = nullptr;     // the trailer
+  bool notShown = true;     // true: the trailer is not shown
+  Image* button = nullptr;  // its button on the implement panel
+  // Remembered at start: where it stands behind the body.
+  Vec3 position{0, 0, 0};          // in the body's frame, m
+  Quat rotation = identityQuat();  // relative to the body's
+  bool known = false;              // false: the scene has no such trailer
+};
+
 class Tractor_01 : public Component {
  public:
   static constexpr const char* kTypeName = "Tractor_01";
@@ -124,60 +143,45 @@ class Tractor_01 : public Component {
   bool Arrow_RotC = false;   // true while the forks for the loader sit on the loader
 
   // --- Implements and control mode ---
-  bool c = true;                      // control mode: true = rear, false = front
-  Key keyCapture = Key::None;         // the control-mode key
-  bool keyCap_p = true;               // true: the next keyCapture press hands control to the rear
-  Node* Loader = nullptr;             // the loader, shown while fitted
-  Node* DetalLoader = nullptr;        // what stands in the loader's place while it is not fitted
-  bool Loader_ON = true;              // true: the loader is not fitted
-  Node* LiftFor = nullptr;            // the front lift, shown while fitted
-  Node* Detali_LiftFor = nullptr;     // what stands in the front lift's or shovel's place
-  bool Lift_ON = true;                // true: the front lift is not fitted
-  Node* Shovel_obj = nullptr;         // the shovel, shown while fitted
-  bool Shovel_pro = true;             // true: the shovel is not fitted
-  LoaderBack* LodBack = nullptr;      // the backhoe, worked in rear mode
-  Image* Loader_Back = nullptr;       // shown: the loader is fitted, under front control
-  Image* Back_Loader = nullptr;       // shown: the loader is fitted, control handed to the rear
-  Image* For_Back_Lift = nullptr;     // shown: front lift or shovel fitted, under front control
-  Image* Back_For_Lift = nullptr;     // shown: front lift or shovel fitted, control at the rear
-  Image* Back_Capture = nullptr;      // shown while nothing is fitted at the front
-  Key KeyAttachCapture = Key::None;   // the loader-tool key: picks up or puts down
-  Node* Bucket_Loader = nullptr;      // the bucket, a loader tool
-  Node* Forklift_Forks = nullptr;     // the forklift forks, a loader tool
-  Node* Forks_for_loader = nullptr;   // the forks for the loader, a tool with a tilt joint
+  bool c = true;                     // control mode: true = rear, false = front
+  Key keyCapture = Key::None;        // the control-mode key
+  bool keyCap_p = true;              // true: the next keyCapture press hands control to the rear
+  Node* Loader = nullptr;            // the loader, shown while fitted
+  Node* DetalLoader = nullptr;       // what stands in the loader's place while it is not fitted
+  bool Loader_ON = true;             // true: the loader is not fitted
+  Node* LiftFor = nullptr;           // the front lift, shown while fitted
+  Node* Detali_LiftFor = nullptr;    // what stands in the front lift's or shovel's place
+  bool Lift_ON = true;               // true: the front lift is not fitted
+  Node* Shovel_obj = nullptr;        // the shovel, shown while fitted
+  bool Shovel_pro = true;            // true: the shovel is not fitted
+  LoaderBack* LodBack = nullptr;     // the backhoe, worked in rear mode
+  Image* Loader_Back = nullptr;      // shown: the loader is fitted, under front control
+  Image* Back_Loader = nullptr;      // shown: the loader is fitted, control handed to the rear
+  Image* For_Back_Lift = nullptr;    // shown: front lift or shovel fitted, under front control
+  Image* Back_For_Lift = nullptr;    // shown: front lift or shovel fitted, control at the rear
+  Image* Back_Capture = nullptr;     // shown while nothing is fitted at the front
+  Key KeyAttachCapture = Key::None;  // the loader-tool key: picks up or puts down
+  LoaderTool bucket;                 // Bucket_Loader, BucketLoader_pro, Naves_A
+  LoaderTool forkliftForks;          // Forklift_Forks, ForkliftForks_pro, Naves_B
+  LoaderTool loaderForks;  // Forks_for_loader, Forks_pro, Naves_C: the forks with a tilt joint
   Node* PointLoaderEnter = nullptr;   // where a picked-up tool hangs on the loader
   Node* PointLoaderExit = nullptr;    // where a tool put down is left
-  bool BucketLoader_pro = true;       // true: the bucket is loose
-  bool ForkliftForks_pro = true;      // true: the forklift forks are loose
-  bool Forks_pro = true;              // true: the forks for the loader are loose
-  bool Naves_A = false;               // true: touching the bucket
-  bool Naves_B = false;               // true: touching the forklift forks
-  bool Naves_C = false;               // true: touching the forks for the loader
   Image* OnTriggerLoader = nullptr;   // shown while a touched tool can be picked up
   Node* Loader_Back_B = nullptr;      // the backhoe, shown by LoaderBack_B
   Node* Detali_Lift_Back0 = nullptr;  // what stands in the backhoe's place, first part
   Node* Detali_Lift_Back1 = nullptr;  // second part
   Node* Detali_Lift_Back2 = nullptr;  // third part
   bool Load_A = true;                 // true: the backhoe is not shown
-  Node* Trailer_1 = nullptr;          // trailer 1 (the shipped tractor's multi-function implement)
-  Node* Trailer_2 = nullptr;          // trailer 2 (shipped: a tipping trailer)
-  Node* Trailer_3 = nullptr;          // trailer 3 (shipped: a tipping trailer)
-  Node* Trailer_4 = nullptr;          // trailer 4 (shipped: the plain trailer)
-  bool trailer_1CON = true;           // true: trailer 1 is not shown
-  bool trailer_2CON = true;           // true: trailer 2 is not shown
-  bool trailer_3CON = true;           // true: trailer 3 is not shown
-  bool trailer_4CON = true;           // true: trailer 4 is not shown
-  bool Trailer_ABC = true;            // true: no trailer is shown
-  Image* KeyButtonON = nullptr;       // implement panel: the panel's own button
-  Image* LoaderButton = nullptr;      // implement panel: fit the loader
-  Image* LiftFor_Botton = nullptr;    // implement panel: fit the front lift
-  Image* Shovel_Im = nullptr;         // implement panel: fit the shovel
-  Image* Trailer_1Im = nullptr;       // implement panel: show trailer 1
-  Image* Trailer_2Im = nullptr;       // implement panel: show trailer 2
-  Image* Trailer_3Im = nullptr;       // implement panel: show trailer 3
-  Image* Trailer_4Im = nullptr;       // implement panel: show trailer 4
-  Image* Loader_Back_2 = nullptr;     // implement panel: show the backhoe
-  bool BottonControl = true;          // true: the implement panel is hidden
+  // Trailer_N, trailer_NCON and Trailer_NIm of trailers 1 to 4 (the shipped tractor's: the
+  // multi-function implement, two tipping trailers and the plain trailer).
+  TrailerSlot trailers[4];
+  bool Trailer_ABC = true;          // true: no trailer is shown
+  Image* KeyButtonON = nullptr;     // implement panel: the panel's own button
+  Image* LoaderButton = nullptr;    // implement panel: fit the loader
+  Image* LiftFor_Botton = nullptr;  // implement panel: fit the front lift
+  Image* Shovel_Im = nullptr;       // implement panel: fit the shovel
+  Image* Loader_Back_2 = nullptr;   // implement panel: show the backhoe
+  bool BottonControl = true;        // true: the implement panel is hidden
 
   void start() override;
   void frameStep() override;
@@ -251,22 +255,14 @@ class Tractor_01 : public Component {
   // Implements (TractorImplements.cpp).
   void controlModeKey();
   void toolKey();
-  void toggleTool(Node* tool, bool& loose, bool& touching, float mass);
-  void showTrailer(Node* trailer, bool& notShown, int index);
+  void toggleTool(LoaderTool& tool, float mass);
+  void showTrailer(TrailerSlot& trailer);
   void setShovelControl(bool on);
   void setBackhoe(bool on);
 
   std::vector<WheelData> wheels;      // one per front wheel
   std::vector<WheelData> wheelsBack;  // one per rear wheel
   float starSCar = 0;                 // throttle of the last physics step, -1..1
-
-  // A trailer is shown where it was authored relative to the body, wherever the tractor is now.
-  struct TrailerPlace {
-    Vec3 position{0, 0, 0};          // in the body's frame, m
-    Quat rotation = identityQuat();  // relative to the body's
-    bool known = false;              // false: the scene has no such trailer
-  };
-  TrailerPlace trailerPlaces[4];  // trailers 1 to 4, remembered at start
 
   PhysicsKeyLatch brakeReleaseLatch;  // the brake key going up, for exactly one physics step
   PhysicsKeyLatch toolKeyLatch;       // the loader-tool key going down, likewise
@@ -351,40 +347,40 @@ void Tractor_01::fields(V& v) {
   v("Back_For_Lift", Back_For_Lift);
   v("Back_Capture", Back_Capture);
   v("KeyAttachCapture", KeyAttachCapture);
-  v("Bucket_Loader", Bucket_Loader);
-  v("Forklift_Forks", Forklift_Forks);
-  v("Forks_for_loader", Forks_for_loader);
+  v("Bucket_Loader", bucket.node);
+  v("Forklift_Forks", forkliftForks.node);
+  v("Forks_for_loader", loaderForks.node);
   v("PointLoaderEnter", PointLoaderEnter);
   v("PointLoaderExit", PointLoaderExit);
-  v("BucketLoader_pro", BucketLoader_pro);
-  v("ForkliftForks_pro", ForkliftForks_pro);
-  v("Forks_pro", Forks_pro);
-  v("Naves_A", Naves_A);
-  v("Naves_B", Naves_B);
-  v("Naves_C", Naves_C);
+  v("BucketLoader_pro", bucket.loose);
+  v("ForkliftForks_pro", forkliftForks.loose);
+  v("Forks_pro", loaderForks.loose);
+  v("Naves_A", bucket.touching);
+  v("Naves_B", forkliftForks.touching);
+  v("Naves_C", loaderForks.touching);
   v("OnTriggerLoader", OnTriggerLoader);
   v("Loader_Back_B", Loader_Back_B);
   v("Detali_Lift_Back0", Detali_Lift_Back0);
   v("Detali_Lift_Back1", Detali_Lift_Back1);
   v("Detali_Lift_Back2", Detali_Lift_Back2);
   v("Load_A", Load_A);
-  v("Trailer_1", Trailer_1);
-  v("Trailer_2", Trailer_2);
-  v("Trailer_3", Trailer_3);
-  v("Trailer_4", Trailer_4);
-  v("trailer_1CON", trailer_1CON);
-  v("trailer_2CON", trailer_2CON);
-  v("trailer_3CON", trailer_3CON);
-  v("trailer_4CON", trailer_4CON);
+  v("Trailer_1", trailers[0].node);
+  v("Trailer_2", trailers[1].node);
+  v("Trailer_3", trailers[2].node);
+  v("Trailer_4", trailers[3].node);
+  v("trailer_1CON", trailers[0].notShown);
+  v("trailer_2CON", trailers[1].notShown);
+  v("trailer_3CON", trailers[2].notShown);
+  v("trailer_4CON", trailers[3].notShown);
   v("Trailer_ABC", Trailer_ABC);
   v("KeyButtonON", KeyButtonON);
   v("LoaderButton", LoaderButton);
   v("LiftFor_Botton", LiftFor_Botton);
   v("Shovel_Im", Shovel_Im);
-  v("Trailer_1Im", Trailer_1Im);
-  v("Trailer_2Im", Trailer_2Im);
-  v("Trailer_3Im", Trailer_3Im);
-  v("Trailer_4Im", Trailer_4Im);
+  v("Trailer_1Im", trailers[0].button);
+  v("Trailer_2Im", trailers[1].button);
+  v("Trailer_3Im", trailers[2].button);
+  v("Trailer_4Im", trailers[3].button);
   v("Loader_Back_2", Loader_Back_2);
   v("BottonControl", BottonControl);
   // Latched key events waiting for the next physics step.

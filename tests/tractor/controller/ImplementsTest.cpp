@@ -78,23 +78,23 @@ TEST_F(ImplementsTest, ControlModeKeySwitchesTheShovelComponent) {
 
 TEST_F(ImplementsTest, ContactCountsOnlyWithTheLoaderFittedAndFrontControl) {
   startEngine();
-  touch(t->Bucket_Loader);
-  EXPECT_FALSE(t->Naves_A);
+  touch(t->bucket.node);
+  EXPECT_FALSE(t->bucket.touching);
   t->LoaderCap();
-  touch(t->Bucket_Loader);
-  EXPECT_TRUE(t->Naves_A);
+  touch(t->bucket.node);
+  EXPECT_TRUE(t->bucket.touching);
   EXPECT_TRUE(shown(t->OnTriggerLoader));
-  letGoOf(t->Bucket_Loader);
-  EXPECT_FALSE(t->Naves_A);
+  letGoOf(t->bucket.node);
+  EXPECT_FALSE(t->bucket.touching);
   EXPECT_FALSE(shown(t->OnTriggerLoader));
   Node& other = scene().createNode("bucket loader");  // names match exactly
   touch(&other);
-  EXPECT_FALSE(t->Naves_A);
+  EXPECT_FALSE(t->bucket.touching);
   press(Key::V);  // the loader stays fitted but the rear takes control
   run(1);
   ASSERT_TRUE(t->c);
-  touch(t->Bucket_Loader);
-  EXPECT_FALSE(t->Naves_A);
+  touch(t->bucket.node);
+  EXPECT_FALSE(t->bucket.touching);
   EXPECT_FALSE(shown(t->OnTriggerLoader));
 }
 
@@ -103,28 +103,28 @@ TEST_F(ImplementsTest, ToolKeyMountsATouchedToolAndPutsItDownWithABodyOfItsMass)
   t->LoaderCap();
   press(Key::F);
   run(2);
-  EXPECT_TRUE(t->BucketLoader_pro) << "no contact, nothing mounted: nothing happens";
-  touch(t->Bucket_Loader);
+  EXPECT_TRUE(t->bucket.loose) << "no contact, nothing mounted: nothing happens";
+  touch(t->bucket.node);
   press(Key::F);
   run(2);
-  EXPECT_FALSE(t->BucketLoader_pro);
-  EXPECT_EQ(t->Bucket_Loader->parent(), t->PointLoaderEnter);
-  EXPECT_EQ(t->Bucket_Loader->getComponent<RigidBody>(), nullptr);
-  EXPECT_LT(glm::length(t->Bucket_Loader->position() - t->PointLoaderEnter->position()), 1e-4f);
-  const Quat carried = t->Bucket_Loader->rotation();
+  EXPECT_FALSE(t->bucket.loose);
+  EXPECT_EQ(t->bucket.node->parent(), t->PointLoaderEnter);
+  EXPECT_EQ(t->bucket.node->getComponent<RigidBody>(), nullptr);
+  EXPECT_LT(glm::length(t->bucket.node->position() - t->PointLoaderEnter->position()), 1e-4f);
+  const Quat carried = t->bucket.node->rotation();
   press(Key::F);
   run(1);
-  EXPECT_TRUE(t->BucketLoader_pro);
-  EXPECT_EQ(t->Bucket_Loader->parent(), nullptr);
-  ASSERT_NE(t->Bucket_Loader->getComponent<RigidBody>(), nullptr);
-  EXPECT_EQ(t->Bucket_Loader->getComponent<RigidBody>()->mass, Tractor_01::kBucketMass);
-  EXPECT_LT(angleBetween(t->Bucket_Loader->rotation(), carried), 0.01f);
+  EXPECT_TRUE(t->bucket.loose);
+  EXPECT_EQ(t->bucket.node->parent(), nullptr);
+  ASSERT_NE(t->bucket.node->getComponent<RigidBody>(), nullptr);
+  EXPECT_EQ(t->bucket.node->getComponent<RigidBody>()->mass, Tractor_01::kBucketMass);
+  EXPECT_LT(angleBetween(t->bucket.node->rotation(), carried), 0.01f);
 }
 
 TEST_F(ImplementsTest, AToolPutDownFromAMovingTractorGoesOnAtItsSpeed) {
   startEngine();
   t->LoaderCap();
-  touch(t->Bucket_Loader);
+  touch(t->bucket.node);
   press(Key::F);
   run(2);
   axis(Axis::Vertical, 1);
@@ -134,8 +134,8 @@ TEST_F(ImplementsTest, AToolPutDownFromAMovingTractorGoesOnAtItsSpeed) {
   ASSERT_GT(glm::length(expected), 0.3f);
   press(Key::F);
   run(1);
-  ASSERT_TRUE(t->BucketLoader_pro);
-  const Vec3 v = t->Bucket_Loader->getComponent<RigidBody>()->velocity();
+  ASSERT_TRUE(t->bucket.loose);
+  const Vec3 v = t->bucket.node->getComponent<RigidBody>()->velocity();
   EXPECT_LT(glm::length(Vec2(v.x - expected.x, v.z - expected.z)), 0.05f)
       << v.x << ", " << v.y << ", " << v.z << " (it falls for a step too)";
 }
@@ -143,21 +143,21 @@ TEST_F(ImplementsTest, AToolPutDownFromAMovingTractorGoesOnAtItsSpeed) {
 TEST_F(ImplementsTest, OnePressPutsTheMountedToolDownAndMountsTheTouchedOnes) {
   startEngine();
   t->LoaderCap();
-  touch(t->Bucket_Loader);
+  touch(t->bucket.node);
   press(Key::F);
   run(2);
-  touch(t->Forklift_Forks);
-  touch(t->Forks_for_loader);
+  touch(t->forkliftForks.node);
+  touch(t->loaderForks.node);
   press(Key::F);
   run(2);
-  EXPECT_TRUE(t->BucketLoader_pro);
-  EXPECT_FALSE(t->ForkliftForks_pro);
-  EXPECT_FALSE(t->Forks_pro);
+  EXPECT_TRUE(t->bucket.loose);
+  EXPECT_FALSE(t->forkliftForks.loose);
+  EXPECT_FALSE(t->loaderForks.loose);
   EXPECT_TRUE(t->Arrow_RotC) << "the forks for the loader enable the tilt";
   press(Key::F);
   run(2);
   EXPECT_FALSE(t->Arrow_RotC);
-  EXPECT_EQ(t->Forks_for_loader->getComponent<RigidBody>()->mass, Tractor_01::kForksMass);
+  EXPECT_EQ(t->loaderForks.node->getComponent<RigidBody>()->mass, Tractor_01::kForksMass);
 }
 
 // A press in a frame without a physics step is carried to the next one; a frame with two steps
@@ -165,35 +165,35 @@ TEST_F(ImplementsTest, OnePressPutsTheMountedToolDownAndMountsTheTouchedOnes) {
 TEST_F(ImplementsTest, ToolKeyReachesExactlyOnePhysicsStep) {
   startEngine();
   t->LoaderCap();
-  touch(t->Bucket_Loader);
+  touch(t->bucket.node);
   press(Key::F);
   run(1, 0.005f);
-  EXPECT_TRUE(t->BucketLoader_pro);
+  EXPECT_TRUE(t->bucket.loose);
   run(1);
-  EXPECT_FALSE(t->BucketLoader_pro);
+  EXPECT_FALSE(t->bucket.loose);
   press(Key::F);
   run(1, 0.04f);
-  EXPECT_TRUE(t->BucketLoader_pro);
+  EXPECT_TRUE(t->bucket.loose);
   run(2);
-  EXPECT_TRUE(t->BucketLoader_pro);
+  EXPECT_TRUE(t->bucket.loose);
 }
 
 TEST_F(ImplementsTest, OneTrailerAtATimeAndNoneWhileTheBackhoeIsShown) {
   run(1);
   t->OnTrailer_1();
-  EXPECT_TRUE(t->Trailer_1->activeSelf());
+  EXPECT_TRUE(t->trailers[0].node->activeSelf());
   t->OnTrailer_2();
-  EXPECT_FALSE(t->Trailer_2->activeSelf());
+  EXPECT_FALSE(t->trailers[1].node->activeSelf());
   t->LoaderBack_B();
   EXPECT_TRUE(t->Loader_Back_B->activeSelf()) << "the backhoe does not look at the trailers";
   EXPECT_FALSE(t->rearLift.my_object->activeSelf());
   t->OnTrailer_1();
-  EXPECT_FALSE(t->Trailer_1->activeSelf()) << "a shown trailer can always be hidden";
+  EXPECT_FALSE(t->trailers[0].node->activeSelf()) << "a shown trailer can always be hidden";
   t->OnTrailer_2();
-  EXPECT_FALSE(t->Trailer_2->activeSelf());
+  EXPECT_FALSE(t->trailers[1].node->activeSelf());
   t->LoaderBack_B();
   t->OnTrailer_2();
-  EXPECT_TRUE(t->Trailer_2->activeSelf());
+  EXPECT_TRUE(t->trailers[1].node->activeSelf());
 }
 
 TEST_F(ImplementsTest, ATrailerIsShownBehindTheTractorWhereverItDrove) {
@@ -204,7 +204,7 @@ TEST_F(ImplementsTest, ATrailerIsShownBehindTheTractorWhereverItDrove) {
   run(1);
   t->OnTrailer_1();
   const Vec3 behind = body->transformPoint(Vec3(0, 0.5f - 0.77f, -4.2f));
-  EXPECT_LT(glm::length(t->Trailer_1->position() - behind), 0.05f);
+  EXPECT_LT(glm::length(t->trailers[0].node->position() - behind), 0.05f);
 }
 
 TEST_F(ImplementsTest, PanelShowsAndHidesItsNineButtons) {
@@ -214,7 +214,7 @@ TEST_F(ImplementsTest, PanelShowsAndHidesItsNineButtons) {
   EXPECT_TRUE(shown(t->Loader_Back_2));
   EXPECT_FALSE(t->BottonControl);
   t->PanelONCapture();
-  EXPECT_FALSE(shown(t->Trailer_3Im));
+  EXPECT_FALSE(shown(t->trailers[2].button));
   EXPECT_TRUE(t->BottonControl);
 }
 

@@ -89,9 +89,9 @@ class TractorRig : public SceneFixture {
     t->Back_For_Lift = image("Lift Rear");
     t->Back_Capture = image("Nothing Fitted", true);
     t->OnTriggerLoader = image("Pick Up");
-    Image** panel[] = {&t->KeyButtonON, &t->LoaderButton, &t->LiftFor_Botton,
-                       &t->Shovel_Im,   &t->Trailer_1Im,  &t->Trailer_2Im,
-                       &t->Trailer_3Im, &t->Trailer_4Im,  &t->Loader_Back_2};
+    Image** panel[] = {&t->KeyButtonON,        &t->LoaderButton,       &t->LiftFor_Botton,
+                       &t->Shovel_Im,          &t->trailers[0].button, &t->trailers[1].button,
+                       &t->trailers[2].button, &t->trailers[3].button, &t->Loader_Back_2};
     for (Image** slot : panel) *slot = image("Panel Button");
   }
 
@@ -155,18 +155,18 @@ class TractorRig : public SceneFixture {
     t->Detali_Lift_Back0 = t->rearLift.my_object;
     t->Detali_Lift_Back1 = t->rearLift.my_object2;
     t->Detali_Lift_Back2 = &child("Drawbar", body);
-    t->Bucket_Loader = &tool("Bucket Loader", Vec3(0, 0.2f, 8));
-    t->Forklift_Forks = &tool("Forklift Forks", Vec3(-4, 0.2f, 8));
-    t->Forks_for_loader = &tool("Forks for loader", Vec3(4, 0.2f, 8));
+    t->bucket.node = &tool("Bucket Loader", Vec3(0, 0.2f, 8));
+    t->forkliftForks.node = &tool("Forklift Forks", Vec3(-4, 0.2f, 8));
+    t->loaderForks.node = &tool("Forks for loader", Vec3(4, 0.2f, 8));
     Node& trailers = scene().createNode("Trailers");
     Node* list[] = {&child("Trailer 1", &trailers, Vec3(0, 0.5f, -4.2f)),
                     &child("Trailer 2", &trailers, Vec3(0, 0.5f, -4.2f)),
                     &child("Trailer 3", &trailers), &child("Trailer 4", &trailers)};
     for (Node* n : list) n->setActive(false);
-    t->Trailer_1 = list[0];
-    t->Trailer_2 = list[1];
-    t->Trailer_3 = list[2];
-    t->Trailer_4 = list[3];
+    t->trailers[0].node = list[0];
+    t->trailers[1].node = list[1];
+    t->trailers[2].node = list[2];
+    t->trailers[3].node = list[3];
   }
 
   // Keys and axes for the next frame to run; a press goes up again in the frame after.
