@@ -24,8 +24,10 @@ function(furrow_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   # The outside headers nearly every file parses; JSON's alone is a third of a typical file's
-  # compile time. Off by default: ccache, which most builds use, does not cache with them.
-  if(FURROW_PCH)
+  # compile time. Off by default: ccache, which most builds use, does not cache with them. Each
+  # target makes its own (over 100 MB in the asan tree), so batched builds, which parse those
+  # headers once per batch anyway, go without.
+  if(FURROW_PCH AND NOT FURROW_UNITY)
     target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp> <glm/glm.hpp>
                               <glm/gtc/quaternion.hpp> <functional> <memory> <string> <vector>)
   endif()
