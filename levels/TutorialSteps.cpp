@@ -31,7 +31,7 @@ bool TutorialSteps::stepDone(const TutorialStep& s) {
       if (in.getKeyDown(k)) return true;
     return false;
   }
-  if (s.waitFor == "engine") return tractor && !tractor->startT;
+  if (s.waitFor == "engine") return tractor && !tractor->engineSwitch.startT;
   if (s.waitFor == "moving") return speed > s.value;
   if (s.waitFor == "stopped") {
     if (speed > s.value * 2) movedYet = true;

@@ -29,7 +29,7 @@ Tractor_01* controllerOf(Node* tractor) {
 
 // STT is the engine switch's own state: true while the next toggle starts the engine.
 bool engineRuns(const Tractor_01& tractor) {
-  return !tractor.STT;
+  return !tractor.engineSwitch.STT;
 }
 
 void setActive(Node* object, bool active) {
@@ -51,12 +51,12 @@ bool ChangeofTractor::switching() const {
 
 void ChangeofTractor::frameStep() {
   if (!scene().input().getKeyDown(kSwitchKey) || !TR_A || switching()) return;
-  if (CH && !TR_A->startT) {
+  if (CH && !TR_A->engineSwitch.startT) {
     scene().sequences().start(*this, SMTractorA());
     switchView(true);
     DopOff();
     CH = false;
-  } else if (!CH && TR_A->startT) {
+  } else if (!CH && TR_A->engineSwitch.startT) {
     scene().sequences().start(*this, SMTractorB());
     switchView(false);
     DopOff();
@@ -107,7 +107,7 @@ Sequence ChangeofTractor::handOver(bool toB) {
   if (Tractor_01* out = controllerOf(from); out && engineRuns(*out)) out->StartStop_Tractor();
   co_await waitSeconds(kStopWait);
   if (Tractor_01* out = controllerOf(from)) {
-    out->startT = true;
+    out->engineSwitch.startT = true;
     out->setEnabled(false);
   }
   setActive(Canvas_Tractor_A, !toB);
@@ -117,7 +117,7 @@ Sequence ChangeofTractor::handOver(bool toB) {
   co_await waitSeconds(kStartWait);
   if (Tractor_01* in = controllerOf(to)) {
     if (!engineRuns(*in)) in->StartStop_Tractor();
-    in->startT = false;
+    in->engineSwitch.startT = false;
   }
 }
 

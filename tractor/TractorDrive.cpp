@@ -83,17 +83,17 @@ void Tractor_01::UpdateWheels() {
 }
 
 void Tractor_01::SoundCar() {
-  if (!audioSourceCar) return;
+  if (!engineSound.audioSourceCar) return;
   const float dt = scene().time().deltaTime();
-  const float pitch = audioSourceCar->pitch();
+  const float pitch = engineSound.audioSourceCar->pitch();
   if (starSCar != 0)
-    setPitch(pitch + (maxPitch - pitch) * clamp(dt * kPitchRiseRate, 0, 1));
+    setPitch(pitch + (engineSound.maxPitch - pitch) * clamp(dt * kPitchRiseRate, 0, 1));
   else
-    setPitch(pitch + (minPitch - pitch) * clamp(dt * kPitchFallRate, 0, 1));
+    setPitch(pitch + (engineSound.minPitch - pitch) * clamp(dt * kPitchFallRate, 0, 1));
 }
 
 void Tractor_01::setPitch(float pitch) {
-  if (audioSourceCar) audioSourceCar->setPitch(pitch);
+  if (engineSound.audioSourceCar) engineSound.audioSourceCar->setPitch(pitch);
 }
 
 void Tractor_01::showGauges() {
@@ -103,7 +103,7 @@ void Tractor_01::showGauges() {
 }
 
 void Tractor_01::powerKey() {
-  if (scene().input().getKeyDown(Power_increase) && !startT) Pow_increase();
+  if (scene().input().getKeyDown(Power_increase) && !engineSwitch.startT) Pow_increase();
 }
 
 void Tractor_01::Pow_increase() {

@@ -12,42 +12,43 @@ namespace furrow {
 
 using tractor::setShown;
 
-// The key keeps startT and STT equal; other callers of StartStop_Tractor set startT themselves.
+// The key keeps engineSwitch.startT and engineSwitch.STT equal; other callers of StartStop_Tractor
+// set engineSwitch.startT themselves.
 void Tractor_01::engineKey() {
-  if (!scene().input().getKeyDown(startTractor)) return;
-  if (startT) {
-    startT = false;
+  if (!scene().input().getKeyDown(engineSwitch.startTractor)) return;
+  if (engineSwitch.startT) {
+    engineSwitch.startT = false;
     StartStop_Tractor();
   } else {
-    startT = true;
+    engineSwitch.startT = true;
     StartStop_Tractor();
   }
 }
 
 void Tractor_01::StartStop_Tractor() {
-  if (STT) {
-    if (audioSourceCar) audioSourceCar->playOneShot(start_DV);
+  if (engineSwitch.STT) {
+    if (engineSound.audioSourceCar) engineSound.audioSourceCar->playOneShot(engineSound.start_DV);
     // Its first part runs now and sees the engine still stopped, so it begins polling.
     scene().sequences().start(*this, startTractorDV());
-    IE_TractorStart = false;
-    IE_TractorStop = true;
-    setShown(startDV, true);
+    engineSwitch.IE_TractorStart = false;
+    engineSwitch.IE_TractorStop = true;
+    setShown(engineSwitch.startDV, true);
     needles.swingOut();
-    STT = false;
+    engineSwitch.STT = false;
   } else {
     // Its first part runs now and sees the engine still running: it restarts the loop and sets
     // the drive to the running values (dropping a boost) before the stop below silences it.
     scene().sequences().start(*this, startTractorDV());
-    if (audioSourceCar) {
-      audioSourceCar->stop();
-      audioSourceCar->setLoop(false);
-      audioSourceCar->playOneShot(stop_DV);
+    if (engineSound.audioSourceCar) {
+      engineSound.audioSourceCar->stop();
+      engineSound.audioSourceCar->setLoop(false);
+      engineSound.audioSourceCar->playOneShot(engineSound.stop_DV);
     }
-    IE_TractorStart = true;
-    IE_TractorStop = false;
-    setShown(startDV, false);
+    engineSwitch.IE_TractorStart = true;
+    engineSwitch.IE_TractorStop = false;
+    setShown(engineSwitch.startDV, false);
     needles.swingBack();
-    STT = true;
+    engineSwitch.STT = true;
   }
 }
 
@@ -55,14 +56,14 @@ void Tractor_01::StartStop_Tractor() {
 // only while the engine runs and ends only at a poll that finds it stopped, so the drive is
 // never withdrawn from a running engine.
 Sequence Tractor_01::startTractorDV() {
-  while (IE_TractorStart) co_await waitSeconds(kStartPoll);
-  if (audioSourceCar) {
-    audioSourceCar->setLoop(true);
-    audioSourceCar->play();
+  while (engineSwitch.IE_TractorStart) co_await waitSeconds(kStartPoll);
+  if (engineSound.audioSourceCar) {
+    engineSound.audioSourceCar->setLoop(true);
+    engineSound.audioSourceCar->play();
   }
   maxAccel = kRunningAccel;
   maxSteer = kRunningSteer;
-  while (IE_TractorStop) co_await waitSeconds(kStopPoll);
+  while (engineSwitch.IE_TractorStop) co_await waitSeconds(kStopPoll);
   maxAccel = 0;
   maxSteer = 0;
 }

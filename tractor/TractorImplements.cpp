@@ -29,7 +29,7 @@ void Tractor_01::setShovelControl(bool on) {
 }
 
 void Tractor_01::LoaderCap() {
-  if (startT) return;
+  if (engineSwitch.startT) return;
   if (Loader_ON && Lift_ON && Shovel_pro) {
     setActive(Loader, true);
     setActive(DetalLoader, false);
@@ -51,7 +51,7 @@ void Tractor_01::LoaderCap() {
 }
 
 void Tractor_01::LiftForBack() {
-  if (startT) return;
+  if (engineSwitch.startT) return;
   if (Lift_ON && Loader_ON && Shovel_pro) {
     setActive(LiftFor, true);
     setActive(Detali_LiftFor, false);
@@ -265,7 +265,7 @@ void Tractor_01::OnTrailer_4() {
 }
 
 void Tractor_01::PanelONCapture() {
-  if (startT) return;
+  if (engineSwitch.startT) return;
   const bool show = BottonControl;
   for (Image* image : {KeyButtonON, LoaderButton, LiftFor_Botton, Shovel_Im, trailers[0].button,
                        trailers[1].button, trailers[2].button, trailers[3].button, Loader_Back_2})

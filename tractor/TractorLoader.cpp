@@ -14,7 +14,7 @@
 namespace furrow {
 
 void Tractor_01::liftKey() {
-  if (scene().input().getKeyDown(key_Lift) && !startT) {
+  if (scene().input().getKeyDown(key_Lift) && !engineSwitch.startT) {
     LiftBackControl();
     LiftForwordControl();
   }
@@ -51,11 +51,11 @@ void Tractor_01::loaderArmKeys() {
   if (input.getKey(l.KeyFOR1) && within(l.armRot.x + d, l.minArmAngle, l.maxArmAngle)) {
     l.armRot.x += d;
     l.plateRot.x -= d;
-    setPitch(pitchUP);
+    setPitch(engineSound.pitchUP);
   } else if (input.getKey(l.KeyBAK1) && within(l.armRot.x - d, l.minArmAngle, l.maxArmAngle)) {
     l.armRot.x -= d;
     l.plateRot.x += d;
-    setPitch(pitchUP);
+    setPitch(engineSound.pitchUP);
   }
 }
 
@@ -66,19 +66,19 @@ void Tractor_01::loaderPlateKeys() {
   if (!input.getKey(l.KeyAB2) || c) return;
   if (input.getKey(l.KeyFOR2) && within(l.plateRot.x + e, l.minPlateAngle, l.maxPlateAngle)) {
     l.plateRot.x += e;
-    setPitch(pitchUP);
+    setPitch(engineSound.pitchUP);
   } else if (input.getKey(l.KeyBAK2) &&
              within(l.plateRot.x - e, l.minPlateAngle, l.maxPlateAngle)) {
     l.plateRot.x -= e;
-    setPitch(pitchUP);
+    setPitch(engineSound.pitchUP);
   }
 }
 
 // Releasing a select key drops the engine back to idle, in any mode.
 void Tractor_01::pitchReset() {
   const Input& input = scene().input();
-  if (input.getKeyUp(loaderArm.KeyAB1)) setPitch(minPitch);
-  if (input.getKeyUp(loaderArm.KeyAB2)) setPitch(minPitch);
+  if (input.getKeyUp(loaderArm.KeyAB1)) setPitch(engineSound.minPitch);
+  if (input.getKeyUp(loaderArm.KeyAB2)) setPitch(engineSound.minPitch);
 }
 
 void Tractor_01::forkTiltKeys() {

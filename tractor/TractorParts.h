@@ -1,11 +1,14 @@
 #pragma once
-// The tractor's own mechanisms, each a group of Tractor_01's fields: the front axle's moving
-// parts, the rear and the front lift, the loader's arm and plate, and the two dashboard needles
-// the engine switch swings. Each lists its fields under the names the tractor's scenes use, in
-// the places of the tractor's field list where they have always been, and builds its joint
-// views in one place. The steps that drive them stay with the tractor (TractorDrive.cpp,
-// TractorLoader.cpp), which also knows the keys, the control mode and the engine pitch.
+// The tractor's own mechanisms, each a group of Tractor_01's fields: the engine's sound and
+// switch, the front axle's moving parts, the rear and the front lift, the loader's arm and plate,
+// and the two dashboard needles the engine switch swings. Each lists its fields under the names the
+// tractor's scenes use, in the places of the tractor's field list where they have always been, and
+// builds its joint views in one place. The steps that drive them stay with the tractor
+// (TractorDrive.cpp, TractorLoader.cpp), which also knows the keys, the control mode and the engine
+// pitch.
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Key.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Fields.h"
@@ -15,6 +18,50 @@
 #include "tractor/hydraulics/TwoPositionJoint.h"
 
 namespace furrow {
+
+// The engine's sound: a loop whose pitch glides with the throttle, and a sound each for starting
+// and stopping.
+struct EngineSound {
+  AudioSource* audioSourceCar = nullptr;  // its own clip is the engine loop
+  AudioClip* start_DV = nullptr;          // played once when the engine starts
+  AudioClip* stop_DV = nullptr;           // played once when the engine stops
+  float startPitch = 1;                   // the loop's pitch at start (1 = as recorded)
+  float minPitch = 1;                     // pitch at idle, glided to when the throttle is released
+  float maxPitch = 1;                     // pitch under throttle, glided to while it is held
+  float pitchUP = 1;                      // pitch while the loader's arm or plate moves
+
+  template <class V>
+  void fields(V& v) {
+    v("audioSourceCar", audioSourceCar);
+    v("start_DV", start_DV);
+    v("stop_DV", stop_DV);
+    v("startPitch", startPitch);
+    v("minPitch", minPitch);
+    v("maxPitch", maxPitch);
+    v("pitchUP", pitchUP);
+  }
+};
+
+// The engine switch: its key, the flags the start and stop sequence runs by, and the image shown
+// while the engine runs. Flags whose true value reads "off" keep the game's names.
+struct EngineSwitch {
+  Key startTractor = Key::None;  // the engine key: starts and stops the engine
+  bool startT = true;            // true: engine off as far as the controls are concerned
+  bool STT = true;               // true: the next switch starts the engine
+  bool IE_TractorStart = true;   // true while the engine is stopped
+  bool IE_TractorStop = false;   // true while the engine runs
+  Image* startDV = nullptr;      // shown while the engine runs
+
+  template <class V>
+  void fields(V& v) {
+    v("startTractor", startTractor);
+    v("startT", startT);
+    v("STT", STT);
+    v("IE_TractorStart", IE_TractorStart);
+    v("IE_TractorStop", IE_TractorStop);
+    v("startDV", startDV);
+  }
+};
 
 // The front axle: each suspension part sits on its wheel's suspension point, and each steering
 // part turns about the vertical toward its wheel's look point.

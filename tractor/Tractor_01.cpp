@@ -35,7 +35,7 @@ void Tractor_01::buildWheelRecords() {
 }
 
 void Tractor_01::start() {
-  setPitch(startPitch);
+  setPitch(engineSound.startPitch);
   // The tractor neither steers nor pulls until the engine runs.
   maxSteer = 0;
   maxAccel = 0;

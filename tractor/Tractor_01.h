@@ -119,20 +119,9 @@ class Tractor_01 : public Component {
   FrontAxle axle;  // the front axle's moving parts and its ram
 
   // --- Engine and sound ---
-  AudioSource* audioSourceCar = nullptr;  // its own clip is the engine loop
-  AudioClip* start_DV = nullptr;          // played once when the engine starts
-  AudioClip* stop_DV = nullptr;           // played once when the engine stops
-  float startPitch = 1;                   // the engine sound's pitch at start (1 = as recorded)
-  float minPitch = 1;                     // pitch at idle, glided to when the throttle is released
-  float maxPitch = 1;                     // pitch under throttle, glided to while it is held
-  float pitchUP = 1;                      // pitch while the loader's arm or plate moves
-  Key startTractor = Key::None;           // the engine key: starts and stops the engine
-  bool startT = true;                     // true: engine off as far as the controls are concerned
-  bool STT = true;                        // true: the next switch starts the engine
-  bool IE_TractorStart = true;            // true while the engine is stopped
-  bool IE_TractorStop = false;            // true while the engine runs
-  Image* startDV = nullptr;               // shown while the engine runs
-  GaugeNeedles needles;                   // the dashboard needles the engine switch swings
+  EngineSound engineSound;    // the engine loop, its pitches, and the start and stop sounds
+  EngineSwitch engineSwitch;  // the engine key, the engine's state and the running image
+  GaugeNeedles needles;       // the dashboard needles the engine switch swings
 
   // --- Rear lift, front lift, loader, fork tilt ---
   Key key_Lift = Key::None;  // the lift key: the rear lift in rear mode, the front lift in front
@@ -296,19 +285,8 @@ void Tractor_01::fields(V& v) {
   // Front axle.
   axle.fields(v);
   // Engine and sound.
-  v("audioSourceCar", audioSourceCar);
-  v("start_DV", start_DV);
-  v("stop_DV", stop_DV);
-  v("startPitch", startPitch);
-  v("minPitch", minPitch);
-  v("maxPitch", maxPitch);
-  v("pitchUP", pitchUP);
-  v("startTractor", startTractor);
-  v("startT", startT);
-  v("STT", STT);
-  v("IE_TractorStart", IE_TractorStart);
-  v("IE_TractorStop", IE_TractorStop);
-  v("startDV", startDV);
+  engineSound.fields(v);
+  engineSwitch.fields(v);
   needles.fields(v);
   // Rear lift, front lift, loader, fork tilt.
   v("key_Lift", key_Lift);

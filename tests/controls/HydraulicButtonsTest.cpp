@@ -115,7 +115,7 @@ class HydraulicButtonsTest : public testing::TestWithParam<Fitting> {
     tractor = scene().findPath("Tractor/Body")->getComponent<Tractor_01>();
     buttons = scene().findPath("Touch Controls")->getComponent<HydraulicButtons>();
     ASSERT_TRUE(tractor && buttons);
-    tractor->startT = false;  // as the engine key does
+    tractor->engineSwitch.startT = false;  // as the engine key does
     tractor->StartStop_Tractor();
     frames(60);
   }

@@ -57,7 +57,7 @@ class Switching : public ViewTest {
     TractorSet t;
     t.root = &node("Tractor " + name);
     t.controller = &t.root->addComponent<Tractor_01>();
-    t.controller->startTractor = kEngineKey;
+    t.controller->engineSwitch.startTractor = kEngineKey;
     t.controller->setEnabled(current);
     Node& cam = node("Camera " + name);
     t.camera = &cam.addComponent<Camera>();
@@ -80,7 +80,7 @@ class Switching : public ViewTest {
     return t;
   }
 
-  static bool running(const TractorSet& t) { return !t.controller->STT; }
+  static bool running(const TractorSet& t) { return !t.controller->engineSwitch.STT; }
   void tap(Key k) {
     input.hold({k});
     run();
@@ -131,19 +131,19 @@ TEST_F(Switching, AHandOverChangesTheViewAtOnceAndTheEnginesInSteps) {
   expectImplementsOn(a, false);
   expectImplementsOn(b, true);
   EXPECT_FALSE(running(a));
-  EXPECT_FALSE(a.controller->startT);
+  EXPECT_FALSE(a.controller->engineSwitch.startT);
   EXPECT_TRUE(a.canvas->activeSelf());
   // After 0.5 s the dashboards and A's controller, after 0.8 s B's controller, at 0.9 s its
   // engine (times from the press, within a frame).
   EXPECT_NEAR(timeUntil([&] { return b.canvas->activeSelf(); }), 0.5, 0.5 * kDt);
   EXPECT_FALSE(a.canvas->activeSelf());
   EXPECT_FALSE(a.controller->enabled());
-  EXPECT_TRUE(a.controller->startT);
+  EXPECT_TRUE(a.controller->engineSwitch.startT);
   EXPECT_FALSE(b.controller->enabled());
   EXPECT_NEAR(timeUntil([&] { return b.controller->enabled(); }), 0.3, 0.5 * kDt);
   EXPECT_FALSE(running(b));
   EXPECT_NEAR(timeUntil([&] { return running(b); }), 0.1, 0.5 * kDt);
-  EXPECT_FALSE(b.controller->startT);
+  EXPECT_FALSE(b.controller->engineSwitch.startT);
   EXPECT_FALSE(switcher.switching());
 }
 
@@ -182,8 +182,8 @@ TEST_F(Switching, SwitchingBackHandsEverythingToAAgain) {
   EXPECT_TRUE(a.controller->enabled());
   EXPECT_FALSE(b.controller->enabled());
   EXPECT_TRUE(running(a));
-  EXPECT_FALSE(a.controller->startT);
-  EXPECT_TRUE(b.controller->startT);
+  EXPECT_FALSE(a.controller->engineSwitch.startT);
+  EXPECT_TRUE(b.controller->engineSwitch.startT);
 }
 
 // The player stops B's engine and switches back: B stays off (a plain toggle would start it and
@@ -192,17 +192,17 @@ TEST_F(Switching, AnEngineThePlayerStoppedStaysOffThroughTheHandOvers) {
   switchToB();
   tap(kEngineKey);  // B's own engine key: B stops
   ASSERT_FALSE(running(b));
-  ASSERT_TRUE(b.controller->startT);
+  ASSERT_TRUE(b.controller->engineSwitch.startT);
   tap(Key::Tab);
   timeUntil([&] { return !switcher.switching(); });
   EXPECT_FALSE(running(b));
-  EXPECT_TRUE(b.controller->startT);
+  EXPECT_TRUE(b.controller->engineSwitch.startT);
   EXPECT_TRUE(running(a));
   tap(Key::Tab);
   timeUntil([&] { return !switcher.switching(); });
   EXPECT_FALSE(running(a));
   EXPECT_TRUE(running(b));
-  EXPECT_FALSE(b.controller->startT);
+  EXPECT_FALSE(b.controller->engineSwitch.startT);
 }
 
 }  // namespace

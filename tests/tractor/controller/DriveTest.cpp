@@ -41,7 +41,8 @@ TEST_F(DriveTest, ThrottleSteerAndBrakeReachTheWheels) {
     EXPECT_TRUE(shown(t->Brake_Tractor));
     EXPECT_FLOAT_EQ(rig.body->drag, 0.6f);
     EXPECT_EQ(t->throttle(), c.throttle);
-    EXPECT_GT(t->audioSourceCar->pitch(), 1.0f) << "the pitch rises under throttle, running or not";
+    EXPECT_GT(t->engineSound.audioSourceCar->pitch(), 1.0f)
+        << "the pitch rises under throttle, running or not";
   }
 }
 

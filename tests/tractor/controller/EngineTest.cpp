@@ -15,18 +15,18 @@ TEST_F(EngineTest, StartGrantsTheDriveAtTheFirstPollAfterPointEightSeconds) {
   EXPECT_EQ(t->maxSteer, 0);
   press(Key::E);
   run(1);
-  EXPECT_FALSE(t->startT);
-  EXPECT_FALSE(t->STT);
-  EXPECT_TRUE(shown(t->startDV));
-  EXPECT_EQ(t->audioSourceCar->timesPlayed("engine_start"), 1);
+  EXPECT_FALSE(t->engineSwitch.startT);
+  EXPECT_FALSE(t->engineSwitch.STT);
+  EXPECT_TRUE(shown(t->engineSwitch.startDV));
+  EXPECT_EQ(t->engineSound.audioSourceCar->timesPlayed("engine_start"), 1);
   seconds(0.78f);
   EXPECT_EQ(t->maxAccel, 0) << "no drive before the poll";
-  EXPECT_FALSE(t->audioSourceCar->isPlaying());
+  EXPECT_FALSE(t->engineSound.audioSourceCar->isPlaying());
   seconds(0.04f);
   EXPECT_EQ(t->maxAccel, Tractor_01::kRunningAccel);
   EXPECT_EQ(t->maxSteer, Tractor_01::kRunningSteer);
-  EXPECT_TRUE(t->audioSourceCar->isPlaying());
-  EXPECT_TRUE(t->audioSourceCar->loop());
+  EXPECT_TRUE(t->engineSound.audioSourceCar->isPlaying());
+  EXPECT_TRUE(t->engineSound.audioSourceCar->loop());
 }
 
 TEST_F(EngineTest, StopHalfASecondAfterStartDrivesForTwoPointSevenSeconds) {
@@ -35,13 +35,13 @@ TEST_F(EngineTest, StopHalfASecondAfterStartDrivesForTwoPointSevenSeconds) {
   seconds(0.5f);
   press(Key::E);
   run(1);
-  EXPECT_TRUE(t->startT);
-  EXPECT_FALSE(shown(t->startDV));
+  EXPECT_TRUE(t->engineSwitch.startT);
+  EXPECT_FALSE(shown(t->engineSwitch.startDV));
   // The stopping call's own instance grants the drive at once...
   EXPECT_EQ(t->maxAccel, Tractor_01::kRunningAccel);
   EXPECT_EQ(t->maxSteer, Tractor_01::kRunningSteer);
-  EXPECT_FALSE(t->audioSourceCar->isPlaying()) << "the loop is stopped at once";
-  EXPECT_EQ(t->audioSourceCar->timesPlayed("engine_stop"), 1);
+  EXPECT_FALSE(t->engineSound.audioSourceCar->isPlaying()) << "the loop is stopped at once";
+  EXPECT_EQ(t->engineSound.audioSourceCar->timesPlayed("engine_stop"), 1);
   seconds(2.6f);
   EXPECT_EQ(t->maxAccel, Tractor_01::kRunningAccel);
   // ...and withdraws it at its poll 2.7 s after the stop.
@@ -84,8 +84,8 @@ TEST_F(EngineTest, PressesInSuccessiveFramesToggleEachTimeAndAddOneSequenceEach)
   letGo(Key::E);
   run(1);
   // Six presses: on, off, on, off, on, off.
-  EXPECT_TRUE(t->STT);
-  EXPECT_TRUE(t->startT);
+  EXPECT_TRUE(t->engineSwitch.STT);
+  EXPECT_TRUE(t->engineSwitch.startT);
   EXPECT_EQ(scene().sequences().countOf(*t), 6u);
   seconds(3.0f);
   EXPECT_EQ(t->maxAccel, 0) << "every instance that granted the drive has withdrawn it";
@@ -109,10 +109,10 @@ TEST_F(EngineTest, SwitchedOffControllerIgnoresKeysButADirectSwitchStillRuns) {
   t->setEnabled(false);
   press(Key::E);
   run(2);
-  EXPECT_TRUE(t->STT);
+  EXPECT_TRUE(t->engineSwitch.STT);
   t->StartStop_Tractor();
-  EXPECT_FALSE(t->STT);
-  EXPECT_TRUE(t->startT) << "a caller other than the key sets startT itself";
+  EXPECT_FALSE(t->engineSwitch.STT);
+  EXPECT_TRUE(t->engineSwitch.startT) << "a caller other than the key sets startT itself";
   seconds(0.9f);
   EXPECT_EQ(t->maxAccel, Tractor_01::kRunningAccel);
 }

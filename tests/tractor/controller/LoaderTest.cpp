@@ -32,7 +32,7 @@ TEST_F(LoaderTest, ArmLiftsWithThePlateLevelledAndStopsShortOfItsLimit) {
   EXPECT_GT(t->armAngles().x, 35.0f - d);
   EXPECT_NEAR(t->armAngles().x + t->plateAngles().x, 40.0f, 1e-3f) << "the plate levels";
   EXPECT_NEAR(t->loaderArm.arm->localEulerAngles().x, t->armAngles().x, 1e-3f);
-  EXPECT_FLOAT_EQ(t->audioSourceCar->pitch(), 0.8f) << "releasing the select key idles";
+  EXPECT_FLOAT_EQ(t->engineSound.audioSourceCar->pitch(), 0.8f) << "releasing the select key idles";
 }
 
 TEST_F(LoaderTest, PlateRefusesEveryMoveOutsideItsLimitsUntilTheArmBringsItBack) {
@@ -79,12 +79,12 @@ TEST_F(LoaderTest, ArmLimitsInAnotherRangeOrExchangedBehaveAsAuthored) {
 TEST_F(LoaderTest, RearModeMovesNothingAndLeavesThePitch) {
   run(1);
   ASSERT_TRUE(t->c);
-  t->audioSourceCar->setPitch(1.0f);
+  t->engineSound.audioSourceCar->setPitch(1.0f);
   hold(Key::Z);
   hold(Key::U);
   run(1);
   EXPECT_FLOAT_EQ(t->armAngles().x, 30.0f);
-  EXPECT_LT(t->audioSourceCar->pitch(), 1.0f) << "only the idle glide acts";
+  EXPECT_LT(t->engineSound.audioSourceCar->pitch(), 1.0f) << "only the idle glide acts";
 }
 
 TEST_F(LoaderTest, ForkTiltMovesOnlyWithTheForksMountedButAlwaysFollowsTheKeys) {

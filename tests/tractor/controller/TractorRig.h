@@ -43,14 +43,14 @@ class TractorRig : public SceneFixture {
     t->maxBrake = 3000;
     t->BraceTra = 0.6f;
     t->BraceTraUp = 0.05f;
-    t->audioSourceCar = &body->addComponent<AudioSource>();
-    t->audioSourceCar->setClip(&loopClip);
-    t->start_DV = &startClip;
-    t->stop_DV = &stopClip;
-    t->minPitch = 0.8f;
-    t->maxPitch = 1.6f;
-    t->pitchUP = 1.3f;
-    t->startTractor = Key::E;
+    t->engineSound.audioSourceCar = &body->addComponent<AudioSource>();
+    t->engineSound.audioSourceCar->setClip(&loopClip);
+    t->engineSound.start_DV = &startClip;
+    t->engineSound.stop_DV = &stopClip;
+    t->engineSound.minPitch = 0.8f;
+    t->engineSound.maxPitch = 1.6f;
+    t->engineSound.pitchUP = 1.3f;
+    t->engineSwitch.startTractor = Key::E;
     t->Power_increase = Key::B;
     t->key_Lift = Key::L;
     t->keyCapture = Key::V;
@@ -76,7 +76,7 @@ class TractorRig : public SceneFixture {
   void buildDashboard() {
     canvas = &scene().createNode("Cockpit");
     canvas->addComponent<Canvas>();
-    t->startDV = image("Engine");
+    t->engineSwitch.startDV = image("Engine");
     t->Power_increase_IM = image("Boost");
     t->Brake_Tractor = image("Brake");
     t->needles.Strelca_A = image("Needle A", true);
