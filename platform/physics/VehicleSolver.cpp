@@ -273,9 +273,8 @@ void VehicleSolver::solveWheel(WheelRows& r, float dt) {
 
 void VehicleSolver::finishWheel(WheelRows& r, float dt) {
   WheelState& st = r.wheel->solverState();
-  const btVector3 v = velocityAt(r.body, r.relBody) - velocityAt(r.ground, r.relGround);
-  const bool still =
-      std::fabs(v.dot(r.forward)) < kStillBelow && std::fabs(v.dot(r.side)) < kStillBelow;
+  const bool still = std::fabs(speed(r.body, r.ground, r.alongForward)) < kStillBelow &&
+                     std::fabs(speed(r.body, r.ground, r.alongSide)) < kStillBelow;
   st.stillTime = still && !r.driven ? st.stillTime + dt : 0.0f;
   st.normalImpulse = r.lambdaNormal;
   st.sideImpulse = r.lambdaSide;
