@@ -53,7 +53,7 @@ void HydraulicButtons::start() {
   // The slots carry the tipping trailers' TIP UP, TIP DOWN and TAILGATE, so the trailers' own
   // small panels would only stand twice on a full screen.
   for (const Tractor_01* t : tractors_)
-    for (Node* trailer : {t->Trailer_2, t->Trailer_3})
+    for (Node* trailer : {t->trailers[1].node, t->trailers[2].node})
       if (Node* own = trailer ? trailer->findChild("Controls") : nullptr) own->setActive(false);
 }
 
