@@ -12,7 +12,6 @@ namespace furrow::models {
 namespace {
 
 using namespace palette;
-const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
 
 // The arm's pins in the Loader Arm frame: the booms run from the towers' pins at z = 0 to the
 // tool carrier's pins at z = 2.2, bent upward at the knee.
@@ -21,7 +20,8 @@ constexpr float kRamX = 0.66f;     // the rams' centre lines, inboard of the boo
 constexpr float kToolZ = 2.2f;     // tool carrier pin along the arm
 const Vec3 kKnee(0, 0.18f, 1.5f);  // where each boom bends down toward the tool
 
-void pinX(Mesh& m, Vec3 c, float radius, float length) {
+// A pin across the arm, along x.
+void loaderPin(Mesh& m, Vec3 c, float radius, float length) {
   m.cylinder(at(c, kZ, 90), radius, length, 12);
 }
 
@@ -47,7 +47,7 @@ void barrel(Mesh& m, float x, float length, float radius) {
   m.cylinder(at({x, 0, length - 0.03f}, kX, 90), radius * 1.2f, 0.06f, 12);  // the gland
   m.box(at({x, 0, 0.02f}), {0.05f, radius * 1.6f, 0.08f}, 0.01f);            // the eye's neck
   m.useSlot(1);
-  pinX(m, {x, 0, 0}, radius * 0.9f, 0.09f);                       // the eye
+  loaderPin(m, {x, 0, 0}, radius * 0.9f, 0.09f);                  // the eye
   m.cylinder(at({x, radius, length * 0.75f}), 0.012f, 0.06f, 6);  // a hose port
 }
 
@@ -55,7 +55,7 @@ void rod(Mesh& m, float x, float length, float radius) {
   m.useSlot(0);
   m.cylinder(at({x, 0, length * 0.5f + 0.03f}, kX, 90), radius, length - 0.06f, 10);
   m.useSlot(1);
-  pinX(m, {x, 0, 0}, radius * 1.7f, 0.08f);
+  loaderPin(m, {x, 0, 0}, radius * 1.7f, 0.08f);
 }
 
 Mesh ramBarrels(float length) {
@@ -87,11 +87,11 @@ Mesh towers() {
             0.1f);
     m.box(at({s * 0.69f, 0.08f, 0.7f}), {0.04f, 0.36f, 0.62f}, 0.01f);  // the bolted plate
     m.box(at({s * 0.7f, 0.1f, 0.85f}), {0.1f, 0.12f, 0.14f}, 0.01f);    // the ram's lug
-    pinX(m, {s * 0.8f, 0.7f, 0.8f}, 0.08f, 0.16f);                      // the pivot boss
+    loaderPin(m, {s * 0.8f, 0.7f, 0.8f}, 0.08f, 0.16f);                 // the pivot boss
     m.useSlot(1);
-    pinX(m, {s * 0.8f, 0.7f, 0.8f}, 0.035f, 0.24f);  // the arm's pin
+    loaderPin(m, {s * 0.8f, 0.7f, 0.8f}, 0.035f, 0.24f);  // the arm's pin
     for (float y : {-0.02f, 0.2f})
-      for (float z : {0.48f, 0.92f}) pinX(m, {s * 0.68f, y, z}, 0.022f, 0.05f);  // bolts
+      for (float z : {0.48f, 0.92f}) loaderPin(m, {s * 0.68f, y, z}, 0.022f, 0.05f);  // bolts
   }
   return m;
 }
@@ -110,14 +110,14 @@ Mesh arm() {
     // A gusset plate on the inside of the knee.
     m.prism(at({x - s * 0.06f, 0, 0}, kY, 90), {{-1.25f, 0.08f}, {-1.75f, 0.1f}, {-1.55f, 0.02f}},
             0.02f);
-    pinX(m, pin, 0.085f, 0.14f);
-    pinX(m, tool, 0.07f, 0.14f);
+    loaderPin(m, pin, 0.085f, 0.14f);
+    loaderPin(m, tool, 0.07f, 0.14f);
     // The lift ram's lug hangs under the boom; the tilt ram's sits on its inside.
     m.box(at({s * 0.7f, -0.04f, 0.9f}), {0.12f, 0.26f, 0.16f}, 0.01f);
     m.box(at({s * 0.71f, 0.15f, 1.2f}), {0.1f, 0.1f, 0.14f}, 0.01f);
     m.useSlot(1);
-    pinX(m, {s * kRamX, -0.15f, 0.9f}, 0.025f, 0.16f);
-    pinX(m, {s * kRamX, 0.15f, 1.2f}, 0.025f, 0.14f);
+    loaderPin(m, {s * kRamX, -0.15f, 0.9f}, 0.025f, 0.16f);
+    loaderPin(m, {s * kRamX, 0.15f, 1.2f}, 0.025f, 0.14f);
     for (float dx : {-0.025f, 0.025f}) {
       const Vec3 up(dx, 0.1f, 0);
       pipe(m, pin + up + Vec3(0, 0, 0.1f), knee + up, 0.012f);
@@ -125,9 +125,10 @@ Mesh arm() {
     }
   }
   m.useSlot(0);
-  pinX(m, {0, 0.1f, 1.0f}, 0.07f, 1.5f);  // the cross tube
+  loaderPin(m, {0, 0.1f, 1.0f}, 0.07f, 1.5f);  // the cross tube
   m.useSlot(1);
-  for (float s : {-1.0f, 1.0f}) pinX(m, {s * 0.76f, 0.1f, 1.0f}, 0.08f, 0.02f);  // its end caps
+  for (float s : {-1.0f, 1.0f})
+    loaderPin(m, {s * 0.76f, 0.1f, 1.0f}, 0.08f, 0.02f);  // its end caps
   return m;
 }
 
@@ -149,8 +150,8 @@ Mesh carrier() {
   m.box(at({0, 0.01f, 0.06f}), {0.9f, 0.06f, 0.04f}, 0.01f);
   m.useSlot(1);
   for (float s : {-1.0f, 1.0f}) {
-    pinX(m, {s * 0.8f, 0, 0}, 0.035f, 0.12f);
-    pinX(m, {s * kRamX, 0.25f, 0}, 0.025f, 0.09f);
+    loaderPin(m, {s * 0.8f, 0, 0}, 0.035f, 0.12f);
+    loaderPin(m, {s * kRamX, 0.25f, 0}, 0.025f, 0.09f);
     // A hook over the top member, its open side forward.
     m.arc(at({s * 0.45f, 0.28f, 0.1f}), 0.04f, 0.07f, 0, 180, 0.1f, 6);
     m.cylinder(at({s * 0.3f, -0.22f, 0.12f}, kX, 90), 0.02f, 0.1f, 8);  // the locking pins
@@ -168,10 +169,10 @@ Mesh brackets() {
     m.box(at({s * 0.71f, 0, 0}), {0.04f, 0.34f, 0.52f}, 0.01f);
     m.box(at({s * 0.77f, 0.08f, 0}), {0.1f, 0.1f, 0.32f}, 0.02f);
     m.useSlot(1);
-    pinX(m, {s * 0.8f, 0.08f, 0.12f}, 0.04f, 0.14f);  // the sockets the towers lock into
-    pinX(m, {s * 0.8f, 0.08f, -0.12f}, 0.04f, 0.14f);
+    loaderPin(m, {s * 0.8f, 0.08f, 0.12f}, 0.04f, 0.14f);  // the sockets the towers lock into
+    loaderPin(m, {s * 0.8f, 0.08f, -0.12f}, 0.04f, 0.14f);
     for (float y : {-0.11f, 0.11f})
-      for (float z : {-0.2f, 0.2f}) pinX(m, {s * 0.74f, y, z}, 0.022f, 0.04f);
+      for (float z : {-0.2f, 0.2f}) loaderPin(m, {s * 0.74f, y, z}, 0.022f, 0.04f);
   }
   return m;
 }
