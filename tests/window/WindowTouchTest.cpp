@@ -68,6 +68,36 @@ TEST_F(WindowTouchTest, AFingerOnAButtonRunsItsOperationsAndActsAsThePointer) {
   EXPECT_EQ(recorder->calls, (Calls{"HornOn", "HornOff"}));
 }
 
+// A slow frame reads several fingers' events at once: each acts in the order it happened, so no
+// press is lost behind another finger's lift, a tap within one frame still presses and lets go,
+// and an id the browser hands out again after a lift is a new finger.
+TEST_F(WindowTouchTest, SeveralFingersEventsInOneFrameEachAct) {
+  const Vec2 onHorn = pixelOf(*horn, {0.85f, 0.5f});
+  const Vec2 onLights = pixelOf(*lights);
+  finger(SDL_FINGERDOWN, 1, onHorn);
+  poll();
+
+  finger(SDL_FINGERDOWN, 2, onLights);  // a second thumb lands as the first lifts
+  finger(SDL_FINGERUP, 1, onHorn);
+  poll();
+  EXPECT_FALSE(horn->pressed());
+  EXPECT_TRUE(lights->pressed());
+
+  finger(SDL_FINGERUP, 2, onLights);  // every finger up, one back down with a used id
+  finger(SDL_FINGERDOWN, 2, onHorn);
+  poll();
+  EXPECT_FALSE(lights->pressed());
+  EXPECT_TRUE(horn->pressed());
+
+  finger(SDL_FINGERUP, 2, onHorn);
+  finger(SDL_FINGERDOWN, 3, onHorn);  // a tap begun and ended between two frames
+  finger(SDL_FINGERUP, 3, onHorn);
+  poll();
+  EXPECT_FALSE(horn->pressed());
+  EXPECT_EQ(recorder->calls,
+            (Calls{"HornOn", "Lights", "HornOff", "HornOn", "HornOff", "HornOn", "HornOff"}));
+}
+
 TEST_F(WindowTouchTest, KeysComeByTheirPlaceAndLosingFocusLetsGoOfEverything) {
   std::vector<bool> focus;
   input.onFocusChanged([&](bool f) { focus.push_back(f); });

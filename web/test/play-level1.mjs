@@ -35,7 +35,7 @@ async function check(ok, what) {
   if (options.shots && page) {
     const file = join(options.shots, `failed-${failures}.png`);
     try {
-      await page.screenshot({ path: file });
+      await apartFromScreenshots(() => page.screenshot({ path: file }));
       shot = ` (screen saved to ${file})`;
     } catch (e) {
       shot = ` (no screenshot: ${e.message})`;
@@ -90,7 +90,7 @@ class Fingers {
   async send(type) {
     const touchPoints = [...this.down.values()].map(({ point, touch }) => ({
       id: touch, x: point.x, y: point.y, radiusX: 6, radiusY: 6, force: 1 }));
-    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await apartFromScreenshots(() => this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints }));
   }
   // A finger touches `point`; its handle.
   async press(point) {
@@ -134,8 +134,18 @@ async function framesGoBy(n) {
   return waitFor(`${n} frames are drawn`, (f) => window.furrow.frame >= f, 30000, from + n);
 }
 
+// While Chromium takes a screenshot of a page that emulates a denser screen, it briefly changes
+// that emulation, and a touch dispatched meanwhile lands at half its coordinates (a finger on
+// STEER at x 133 reaches the page at x 66). Touches and screenshots therefore take turns.
+let turn = Promise.resolve();
+function apartFromScreenshots(action) {
+  const run = turn.then(action);
+  turn = run.catch(() => {});
+  return run;
+}
+
 async function shoot(name) {
-  if (options.shots) await page.screenshot({ path: join(options.shots, name) });
+  if (options.shots) await apartFromScreenshots(() => page.screenshot({ path: join(options.shots, name) }));
 }
 
 // A player's tap on the button at `path`, once the game shows it; false if it never does.
@@ -207,7 +217,6 @@ async function play(errors, promoReplies) {
   const drove = Date.now();
   if (!(await driveToGoal(controls))) return;
   console.log(`measured: the drive to the finish took ${since(drove)} s`);
-  if (controls.missed) console.log(`note: the game missed ${controls.missed} touch(es), pressed again`);
   await sleep(700); // the success panel hides the pedals; the tractor rolls out
   await shoot('web-level1-won.png');
 
@@ -242,7 +251,6 @@ class Controls {
     this.fingers = fingers;
     this.prefix = prefix;
     this.held = new Map(); // control name -> finger id
-    this.missed = 0;       // touches the game did not take, pressed again
   }
   // A finger on the control, kept there; false if the control cannot be pressed (a failed check
   // unless `quiet`).
@@ -272,24 +280,15 @@ class Controls {
       parts.push(`${name} (${(await ui(this.prefix + name))?.pressed ? 'pressed' : 'NOT pressed'})`);
     return parts.join(', ') || 'nothing';
   }
-  // After a finger went down or up: every control still held shows pressed in the game. One
-  // that does not lost its touch (seen on a machine loaded to a few frames a second: the page
-  // gets the touch, the button stays up); it is pressed again, as a player would, and printed.
+  // After a finger went down or up: every control a finger holds shows pressed in the game once
+  // the next frames have read the touches, unless something drawn over it took it away (the
+  // success panel covers the pedals). A control shown up under a finger is a failed check.
   async confirm(what) {
-    for (let attempt = 1; attempt <= 3; attempt++) {
-      await framesGoBy(2);
-      const lost = [];
-      for (const name of this.held.keys())
-        if ((await ui(this.prefix + name))?.pressed === false) lost.push(name);
-      if (!lost.length) return;
-      for (const name of lost) {
-        const node = await ui(this.prefix + name);
-        if (!node) continue;
-        console.log(`  after ${what}: the game shows ${name} up though a finger holds it; pressed again`);
-        this.missed++;
-        await this.fingers.lift(this.held.get(name));
-        this.held.set(name, await this.fingers.press(centre(node)));
-      }
+    await framesGoBy(2);
+    for (const name of this.held.keys()) {
+      const node = await ui(this.prefix + name);
+      if (node?.pressable && !node.pressed)
+        await check(false, `after ${what} the game shows ${name} held (${await this.describe()})`);
     }
   }
   async tap(name) {
