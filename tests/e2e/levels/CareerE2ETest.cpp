@@ -239,8 +239,7 @@ TEST(FreeMode, TheDeliverJobIsDoneAndStaysDoneOnTheNextVisit) {
   const json &done = r.frames[0], &back = r.frames[1];
   const std::string ticked = "[x] Deliver: push the 2 crates ahead onto the yellow square";
   EXPECT_EQ(fieldsOf(done, "Jobs/Barn Zone", "DeliveryZone")["inside"], 2);
-  EXPECT_EQ(fieldsOf(done, "Jobs/Board Canvas/Counter", "Text")["text"],
-            "Crates delivered: 2/2");
+  EXPECT_EQ(fieldsOf(done, "Jobs/Board Canvas/Counter", "Text")["text"], "Crates delivered: 2/2");
   EXPECT_NE(fieldsOf(done, "Jobs/Board Canvas/Board/List", "Text")["text"].get<std::string>().find(
                 ticked),
             std::string::npos);
@@ -250,8 +249,7 @@ TEST(FreeMode, TheDeliverJobIsDoneAndStaysDoneOnTheNextVisit) {
   EXPECT_NE(fieldsOf(back, "Jobs/Board Canvas/Board/List", "Text")["text"].get<std::string>().find(
                 ticked),
             std::string::npos);
-  EXPECT_EQ(fieldsOf(back, "Jobs/Board Canvas/Counter", "Text")["text"],
-            "Crates delivered: done");
+  EXPECT_EQ(fieldsOf(back, "Jobs/Board Canvas/Counter", "Text")["text"], "Crates delivered: done");
 
   furrow::ComponentRegistry registry;
   furrow::Engine engine(registry);
