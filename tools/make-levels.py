@@ -444,16 +444,22 @@ def lesson(steps, done, done_text):
     return {"name": "Lesson", "components": [{"type": "AudioSource", "clip": "pop"}, steps_c]}
 
 
-@level("Level 7", "career06", "The front loader: fit it, pick up the bucket, and push two crates "
-       "into the marked yard with it.")
-def loader_work():
-    steps = [
+def loader_tool_steps(tool, node, them=False):
+    """The first steps of a loader lesson: start, fit the loader, take `tool` (at `node`)."""
+    return [
         {"text": "Start the engine ({engine})", "waitFor": "engine"},
         {"text": "Open the implement panel (PANEL, left) and press LOADER", "waitFor": "active",
          "node": "Tractor/Body/Loader"},
-        {"text": "Drive slowly up to the bucket ahead and {pickup} (PICK UP lights) to take it",
-         "waitFor": "attached", "node": "Tools/Bucket Loader", "under": "Tractor/Body/Loader"},
+        {"text": "Drive slowly up to the %s ahead and {pickup} (PICK UP lights) to take %s"
+                 % (tool, "them" if them else "it"),
+         "waitFor": "attached", "node": node, "under": "Tractor/Body/Loader"},
     ]
+
+
+@level("Level 7", "career06", "The front loader: fit it, pick up the bucket, and push two crates "
+       "into the marked yard with it.")
+def loader_work():
+    steps = loader_tool_steps("bucket", "Tools/Bucket Loader")
     return [ground([mesh("Lane", [0, 0.002, 22], [6, 0.02, 36], "gravel")]),
             tractor(), tools((0, 0, 7), (6, 0)),
             *hud(75, "Fit the loader, take the bucket, push the 2 crates into the yellow yard", 30, 45,
@@ -666,12 +672,7 @@ def pallet(name, pos):
 @level("Level 15", "career12", "The loader's forks: fit the loader, take the forks, lift the pallet "
        "and carry it to the marked place.")
 def forks_work():
-    steps = [
-        {"text": "Start the engine ({engine})", "waitFor": "engine"},
-        {"text": "Open the implement panel (PANEL, left) and press LOADER", "waitFor": "active",
-         "node": "Tractor/Body/Loader"},
-        {"text": "Drive slowly up to the forks ahead and {pickup} (PICK UP lights) to take them",
-         "waitFor": "attached", "node": "Tools/Forks for loader", "under": "Tractor/Body/Loader"},
+    steps = loader_tool_steps("forks", "Tools/Forks for loader", them=True) + [
         {"text": "Slide the forks under the pallet, lift ({armup}), carry it, lower ({armdown})",
          "waitFor": "active", "node": "Finish"},
     ]
