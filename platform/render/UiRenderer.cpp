@@ -162,9 +162,31 @@ void UiRenderer::drawText(const Text& text, const CanvasFit& fit) {
   const Rect rect = text.rect();
   const float size = fitTextSize(text.text, *atlas, rect.size, text.fontSize * textScale_,
                                  textSizeFloor(text.fontSize));
+  if (text.plate.w > 0) drawPlate(text, *atlas, rect, size, fit);
   layoutText(text.text, *atlas, rect, size, static_cast<int>(text.horizontalAlign),
              static_cast<int>(text.verticalAlign), text.color, text.pivotPoint(), text.rotation(),
              fit);
+}
+
+void UiRenderer::drawPlate(const Text& text, const FontAtlas& font, Rect rect, float size,
+                           const CanvasFit& fit) {
+  const Vec2 laidOut = measureText(text.text, font, size, rect.size.x);
+  // A little margin round the lines, but never outside the text's own rectangle: the layout
+  // checks keep that clear of the buttons.
+  const Vec2 plate = glm::min(laidOut + Vec2(size * 0.8f, size * 0.3f), rect.size);
+  const int h = static_cast<int>(text.horizontalAlign), v = static_cast<int>(text.verticalAlign);
+  const float x = h == 0   ? rect.min.x
+                  : h == 1 ? rect.center().x - plate.x * 0.5f
+                           : rect.max().x - plate.x;
+  const float y = v == 0   ? rect.max().y - plate.y
+                  : v == 1 ? rect.center().y - plate.y * 0.5f
+                           : rect.min.y;
+  const Rect r{{x, y}, plate};
+  const float a = glm::radians(text.rotation()), c = std::cos(a), s = std::sin(a);
+  const Vec2 pivot = text.pivotPoint();
+  const Vec2 corners[4] = {turn(r.min, pivot, c, s), turn({r.max().x, r.min.y}, pivot, c, s),
+                           turn(r.max(), pivot, c, s), turn({r.min.x, r.max().y}, pivot, c, s)};
+  quad(corners, {0, 0}, {1, 1}, text.plate, textures_.white(), false, fit);
 }
 
 void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect rect, float size,

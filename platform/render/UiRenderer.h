@@ -53,6 +53,8 @@ class UiRenderer {
   void drawNode(const Node& node, const CanvasFit& fit);
   void drawImage(const Image& image, const CanvasFit& fit);
   void drawText(const Text& text, const CanvasFit& fit);
+  void drawPlate(const Text& text, const FontAtlas& font, Rect rect, float size,
+                 const CanvasFit& fit);
   float textScale_ = 1;  // the player's text size this frame
   void layoutText(const std::string& text, const FontAtlas& font, Rect rect, float size, int hAlign,
                   int vAlign, Vec4 color, Vec2 pivot, float degrees, const CanvasFit& fit);

@@ -22,6 +22,9 @@ class Text : public UiElement {
   Vec4 color{0, 0, 0, 1};  // RGBA 0..1
   HorizontalAlign horizontalAlign = HorizontalAlign::kAlignCenter;  // 0 left, 1 centre, 2 right
   VerticalAlign verticalAlign = VerticalAlign::kAlignMiddle;        // 0 top, 1 middle, 2 bottom
+  // A backing that hugs the laid-out lines (inside the rectangle), so a hint reads over a busy
+  // sky and an empty text shows no box; RGBA 0..1, alpha 0: none.
+  Vec4 plate{0, 0, 0, 0};
 
   template <class V>
   void fields(V& v) {
@@ -31,6 +34,7 @@ class Text : public UiElement {
     v("color", color);
     v("horizontalAlign", horizontalAlign);
     v("verticalAlign", verticalAlign);
+    v("plate", plate);
     placementFields(v);
   }
 };
