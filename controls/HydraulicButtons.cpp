@@ -1,7 +1,8 @@
 #include "controls/HydraulicButtons.h"
 
+#include <algorithm>
+
 #include "implements/Shovel.h"
-#include "platform/app/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Assets.h"
@@ -88,29 +89,60 @@ uint64_t HydraulicButtons::signature(const Tractor_01* t) const {
 void HydraulicButtons::frameStep() {
   Tractor_01* t = driven();
   const uint64_t sig = signature(t);
-  if (sig == signature_) return;
-  signature_ = sig;
-  show(t ? fittedHydraulics(*t) : FittedHydraulics{});
+  if (sig != signature_) {
+    signature_ = sig;
+    show(t ? fittedHydraulics(*t) : FittedHydraulics{});
+  }
+  // MORE turns the page as the finger lands, so the new buttons are under the thumb at once.
+  const TouchKey* more =
+      pages() > 1 && slots.back() ? slots.back()->getComponent<TouchKey>() : nullptr;
+  const bool held = more && more->held();
+  if (held && !moreHeld_) {
+    page_ = (page_ + 1) % static_cast<int>(pages());
+    showPage();
+  }
+  moreHeld_ = held;
+}
+
+// With more buttons than slots, the last slot is MORE and the others take a page each.
+size_t HydraulicButtons::perPage() const {
+  if (shown_.buttons.size() <= slots.size() || slots.size() < 2) return slots.size();
+  return slots.size() - 1;
+}
+
+size_t HydraulicButtons::pages() const {
+  const size_t per = perPage();
+  return per == 0 ? 1 : std::max<size_t>(1, (shown_.buttons.size() + per - 1) / per);
 }
 
 void HydraulicButtons::show(FittedHydraulics set) {
   if (set.joints != shown_.joints) joint_ = 0;
+  // A new set moves the buttons about: start again from its first page.
+  if (set.buttons != shown_.buttons) page_ = 0;
   shown_ = std::move(set);
+  showPage();
+  showJoint();
+}
+
+void HydraulicButtons::showPage() {
+  const size_t per = perPage(), first = static_cast<size_t>(page_) * per;
   for (size_t i = 0; i < slots.size(); ++i) {
     Node* slot = slots[i];
     if (!slot) continue;
-    const bool used = i < shown_.buttons.size();
-    if (used) {
-      setKeys(slot, shown_.buttons[i].keys);
-      setLabel(slot, shown_.buttons[i].label);
-      setIcon(slot, engine().assets(), shown_.buttons[i].icon);
+    const bool more = pages() > 1 && i == slots.size() - 1;
+    const size_t index = first + i;
+    const bool used = more || (i < per && index < shown_.buttons.size());
+    if (more) {
+      setKeys(slot, {});
+      setLabel(slot, "MORE " + std::to_string(page_ + 1) + "/" + std::to_string(pages()));
+      setIcon(slot, engine().assets(), "select_next");
+    } else if (used) {
+      setKeys(slot, shown_.buttons[index].keys);
+      setLabel(slot, shown_.buttons[index].label);
+      setIcon(slot, engine().assets(), shown_.buttons[index].icon);
     }
     if (slot->activeSelf() != used) slot->setActive(used);
   }
-  if (shown_.buttons.size() > slots.size())
-    scene().log().write("HydraulicButtons: " + std::to_string(shown_.buttons.size()) +
-                        " buttons for " + std::to_string(slots.size()) + " slots");
-  showJoint();
 }
 
 void HydraulicButtons::showJoint() {

@@ -239,3 +239,34 @@ TEST_F(HydraulicButtonsTest, TheJointSelectorWalksTheJointsAndItsButtonsHoldThei
 }
 
 }  // namespace
+
+// The loader under front control with a tipping trailer behind needs more buttons than there are
+// slots: the last slot pages through them, and a button on the second page works like any other.
+TEST_F(HydraulicButtonsTest, MoreButtonsThanSlotsPageThroughMore) {
+  tractor->LoaderCap();
+  tractor->OnTrailer_2();
+  frames(2);
+  if (Button* mode = button("TO FRONT")) {
+    press(mode);
+    release(mode);
+    frames(1);
+  }
+  ASSERT_EQ(buttons->slots.size(), 8u);
+  EXPECT_EQ(shown(), (Labels{"TO REAR", "ARM UP", "ARM DOWN", "PLATE UP", "PLATE DOWN", "TOOL",
+                             "TIP UP", "MORE 1/2"}));
+  Button* more = button("MORE 1/2");
+  ASSERT_TRUE(more);
+  press(more);
+  release(more);
+  EXPECT_EQ(shown(), (Labels{"TIP DOWN", "TAILGATE", "MORE 2/2"}));
+  Button* tipDown = button("TIP DOWN");
+  ASSERT_TRUE(tipDown);
+  press(tipDown);
+  for (Key k : buttons->shown().buttons[7].keys) EXPECT_TRUE(engine->input().getKey(k));
+  release(tipDown);
+  more = button("MORE 2/2");
+  ASSERT_TRUE(more);
+  press(more);
+  release(more);
+  EXPECT_EQ(shown().front(), "TO REAR");
+}
