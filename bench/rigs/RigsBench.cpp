@@ -9,6 +9,8 @@
 //   taskset -c 0 furrow_bench_rigs [steps]
 // `furrow_bench_rigs --write-scene N FILE` writes the game's scene of N rigs instead, for
 //   furrow --headless --scene FILE --frames 3000 --dt 0.02 --input drive.txt --profile
+// `furrow_bench_rigs STEPS floor|physics|game N` runs one workload at one N alone, for perf and
+//   callgrind (the other two would blur the profile).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +142,24 @@ Figures gameFigures(int rigs, int steps) {
       steps, [&](int) { engine.runFrame(0.02f); }, [&] { return body->position(); });
 }
 
+// One workload at one N: µs per frame and the first tractor's path.
+int runAlone(int steps, const std::string& workload, int rigs) {
+  Figures f;
+  if (workload == "floor")
+    f = floorFigures(rigs, steps);
+  else if (workload == "physics")
+    f = physicsFigures(rigs, steps);
+  else if (workload == "game")
+    f = gameFigures(rigs, steps);
+  else {
+    std::fprintf(stderr, "unknown workload '%s' (floor, physics or game)\n", workload.c_str());
+    return 2;
+  }
+  std::printf("%s, %d rigs: %.1f us/frame, %.2f us/rig, %.2f alloc/f, %.1f m\n", workload.c_str(),
+              rigs, f.usPerFrame, f.usPerFrame / rigs, f.allocsPerFrame, f.metres);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +169,7 @@ int main(int argc, char** argv) {
     return out ? 0 : 1;
   }
   const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3000;
+  if (argc == 4) return runAlone(steps, argv[2], std::max(1, std::atoi(argv[3])));
   std::printf("rigs: N tractors towing trailers, %d steps of 0.02 s (us = microseconds)\n", steps);
   std::printf("%4s | %-27s | %-42s | %-42s\n", "N", "floor (plain Bullet)",
               "physics layer (matched rigs)", "whole game (own prefabs)");

@@ -57,20 +57,20 @@ ContactAxis contactAxis(const btRigidBody* a, const btVector3& relA, const btRig
   return {axis, bodyAxis(a, relA, axis), bodyAxis(b, relB, axis)};
 }
 
-// Speed of body a's point along the axis, less body b's.
-inline float speed(const btRigidBody* a, const btRigidBody* b, const ContactAxis& c) {
-  float v = c.axis.dot(a->getLinearVelocity()) + c.onA.angular.dot(a->getAngularVelocity());
-  if (b) v -= c.axis.dot(b->getLinearVelocity()) + c.onB.angular.dot(b->getAngularVelocity());
+// Speed of body a's point along the axis, less body b's (b is null for the world).
+inline float speed(const SolverBody& a, const SolverBody* b, const ContactAxis& c) {
+  float v = c.axis.dot(a.linear) + c.onA.angular.dot(a.angular);
+  if (b) v -= c.axis.dot(b->linear) + c.onB.angular.dot(b->angular);
   return v;
 }
 
 // An impulse along the axis on body a, and the opposite one on b.
-inline void push(btRigidBody* a, btRigidBody* b, const ContactAxis& c, float impulse) {
-  a->setLinearVelocity(a->getLinearVelocity() + c.onA.dLinear * impulse);
-  a->setAngularVelocity(a->getAngularVelocity() + c.onA.dAngular * impulse);
+inline void push(SolverBody& a, SolverBody* b, const ContactAxis& c, float impulse) {
+  a.linear += c.onA.dLinear * impulse;
+  a.angular += c.onA.dAngular * impulse;
   if (!b) return;
-  b->setLinearVelocity(b->getLinearVelocity() - c.onB.dLinear * impulse);
-  b->setAngularVelocity(b->getAngularVelocity() - c.onB.dAngular * impulse);
+  b->linear -= c.onB.dLinear * impulse;
+  b->angular -= c.onB.dAngular * impulse;
 }
 
 }  // namespace
@@ -81,6 +81,7 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   integrateBodies(world, dt);
   wheels_.clear();
   pins_.clear();
+  bodies_.assign(1, SolverBody{});  // slot 0: static ground
   // Rows are made in place: they are a few hundred bytes each.
   for (WheelCollider* w : world.wheels) {
     wheels_.emplace_back();
@@ -88,21 +89,101 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   }
   for (auto& j : world.joints) preparePin(*j, pins_.emplace_back());
   dt_ = dt;
-  for (int i = 0; i < kIterations; ++i) {
-    for (WheelRows& r : wheels_) solveWheel(r, dt);
-    for (PinRows& p : pins_) solvePin(p, dt);
-  }
+  groupIntoIslands();
+  copyVelocitiesIn();
+  solveIslands(kIterations);
+  copyVelocitiesOut();
 }
 
 void VehicleSolver::afterContacts() {
   ProfileScope phase(profile_, profile_ ? profile_->slot("physics: wheel solve") : 0);
-  for (int i = 0; i < kIterationsAfterContacts; ++i) {
-    for (WheelRows& r : wheels_) solveWheel(r, dt_);
-    for (PinRows& p : pins_) solvePin(p, dt_);
-  }
+  copyVelocitiesIn();
+  solveIslands(kIterationsAfterContacts);
   for (WheelRows& r : wheels_) finishWheel(r, dt_);
+  copyVelocitiesOut();
+  for (SolverBody& b : bodies_)
+    if (b.rigid) b.rigid->setUserIndex(-1);
   wheels_.clear();
   pins_.clear();
+  bodies_.clear();
+}
+
+// A body's slot in bodies_ for this step; 0 for static ground. Bullet's user index holds it while
+// the step is solved (it is -1 otherwise), so that finding it costs no search.
+int VehicleSolver::slotOf(btRigidBody* body) {
+  if (!body) return 0;
+  if (body->getUserIndex() < 0) {
+    body->setUserIndex(static_cast<int>(bodies_.size()));
+    SolverBody& b = bodies_.emplace_back();
+    b.rigid = body;
+    b.parent = body->getUserIndex();
+  }
+  return body->getUserIndex();
+}
+
+int VehicleSolver::islandRoot(int slot) {
+  while (bodies_[slot].parent != slot) {
+    bodies_[slot].parent = bodies_[bodies_[slot].parent].parent;  // halve the path
+    slot = bodies_[slot].parent;
+  }
+  return slot;
+}
+
+// Bodies joined by a pin or standing one on the other push each other; no row reaches across
+// islands, so each island is solved on its own, its rows in the order they were made.
+void VehicleSolver::groupIntoIslands() {
+  auto join = [this](int a, int b) {
+    if (a != 0 && b != 0) bodies_[islandRoot(a)].parent = islandRoot(b);
+  };
+  for (const WheelRows& r : wheels_) join(r.bodySlot, r.groundSlot);
+  for (const PinRows& p : pins_) join(p.towedSlot, p.towingSlot);
+
+  islands_.clear();
+  islandOfSlot_.assign(bodies_.size(), -1);
+  auto islandOf = [this](int slot) -> Island& {
+    int& index = islandOfSlot_[islandRoot(slot)];
+    if (index < 0) {
+      index = static_cast<int>(islands_.size());
+      islands_.push_back({0, 0, 0, 0});
+    }
+    return islands_[index];
+  };
+  // Count each island's rows, turn the counts into ranges, then deal the rows out.
+  for (const WheelRows& r : wheels_) ++islandOf(r.bodySlot).wheelEnd;
+  for (const PinRows& p : pins_) ++islandOf(p.towedSlot).pinEnd;
+  size_t wheelAt = 0, pinAt = 0;
+  for (Island& is : islands_) {
+    is.wheelBegin = wheelAt, wheelAt += is.wheelEnd, is.wheelEnd = is.wheelBegin;
+    is.pinBegin = pinAt, pinAt += is.pinEnd, is.pinEnd = is.pinBegin;
+  }
+  wheelScratch_.resize(wheels_.size());
+  pinScratch_.resize(pins_.size());
+  for (const WheelRows& r : wheels_) wheelScratch_[islandOf(r.bodySlot).wheelEnd++] = r;
+  for (const PinRows& p : pins_) pinScratch_[islandOf(p.towedSlot).pinEnd++] = p;
+  wheels_.swap(wheelScratch_);
+  pins_.swap(pinScratch_);
+}
+
+void VehicleSolver::solveIslands(int iterations) {
+  for (const Island& is : islands_) {
+    for (int i = 0; i < iterations; ++i) {
+      for (size_t w = is.wheelBegin; w < is.wheelEnd; ++w) solveWheel(wheels_[w], dt_);
+      for (size_t p = is.pinBegin; p < is.pinEnd; ++p) solvePin(pins_[p], dt_);
+    }
+  }
+}
+
+void VehicleSolver::copyVelocitiesIn() {
+  for (SolverBody& b : bodies_)
+    if (b.rigid) b.linear = b.rigid->getLinearVelocity(), b.angular = b.rigid->getAngularVelocity();
+}
+
+void VehicleSolver::copyVelocitiesOut() {
+  for (SolverBody& b : bodies_) {
+    if (!b.rigid) continue;
+    b.rigid->setLinearVelocity(b.linear);
+    b.rigid->setAngularVelocity(b.angular);
+  }
 }
 
 void VehicleSolver::integrateBodies(PhysicsWorld::Impl& world, float dt) {
@@ -162,6 +243,8 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   r.wheel = &w;  // the rest of `r` arrives value-initialized (preTick)
   r.body = body;
   r.ground = dynamicBody(hit.object);
+  r.bodySlot = slotOf(body);
+  r.groundSlot = slotOf(r.ground);
   r.radius = radius;
   r.invSpinInertia = 1 / spinInertia;
   r.normal = hit.normal;
@@ -229,24 +312,26 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
 
 void VehicleSolver::solveWheel(WheelRows& r, float dt) {
   WheelState& st = r.wheel->solverState();
+  SolverBody& body = bodies_[r.bodySlot];
+  SolverBody* ground = r.groundSlot ? &bodies_[r.groundSlot] : nullptr;
 
   // Suspension.
-  float vn = speed(r.body, r.ground, r.alongNormal);
+  float vn = speed(body, ground, r.alongNormal);
   float dl = (-vn - r.springBias - r.gamma * r.lambdaNormal) / (r.kNormal + r.gamma);
   float old = r.lambdaNormal;
   r.lambdaNormal = std::max(0.0f, old + dl);
-  push(r.body, r.ground, r.alongNormal, r.lambdaNormal - old);
+  push(body, ground, r.alongNormal, r.lambdaNormal - old);
   // Bump stop: a bottomed wheel pushes out of the ground, never pulls.
   if (r.bottomed && r.kNormal > 0) {
-    vn = speed(r.body, r.ground, r.alongNormal);
+    vn = speed(body, ground, r.alongNormal);
     old = r.lambdaStop;
     r.lambdaStop = std::max(0.0f, old + (r.stopBias - vn) / r.kNormal);
-    push(r.body, r.ground, r.alongNormal, r.lambdaStop - old);
+    push(body, ground, r.alongNormal, r.lambdaStop - old);
   }
   const float load = r.lambdaNormal + r.lambdaStop;
 
   // Tread: a rolling wheel couples ground and spin; a locked or held one grips by its brake.
-  const float vf = speed(r.body, r.ground, r.alongForward);
+  const float vf = speed(body, ground, r.alongForward);
   old = r.lambdaForward;
   if (r.tread == Tread::Rolling) {
     float k = r.kForward + r.radius * r.radius * r.invSpinInertia;
@@ -258,23 +343,25 @@ void VehicleSolver::solveWheel(WheelRows& r, float dt) {
     float limit = std::min(r.muForward * load, hold);
     r.lambdaForward = std::clamp(old - vf / r.kForward, -limit, limit);
   }
-  push(r.body, r.ground, r.alongForward, r.lambdaForward - old);
+  push(body, ground, r.alongForward, r.lambdaForward - old);
 
   // Side grip.
   if (r.kSide > 0) {
-    const float vs = speed(r.body, r.ground, r.alongSide);
+    const float vs = speed(body, ground, r.alongSide);
     const float limit = r.muSide * load;
     old = r.lambdaSide;
     r.lambdaSide = std::clamp(old - vs / r.kSide, -limit, limit);
-    push(r.body, r.ground, r.alongSide, r.lambdaSide - old);
+    push(body, ground, r.alongSide, r.lambdaSide - old);
   }
   (void)dt;
 }
 
 void VehicleSolver::finishWheel(WheelRows& r, float dt) {
   WheelState& st = r.wheel->solverState();
-  const bool still = std::fabs(speed(r.body, r.ground, r.alongForward)) < kStillBelow &&
-                     std::fabs(speed(r.body, r.ground, r.alongSide)) < kStillBelow;
+  const SolverBody& body = bodies_[r.bodySlot];
+  const SolverBody* ground = r.groundSlot ? &bodies_[r.groundSlot] : nullptr;
+  const bool still = std::fabs(speed(body, ground, r.alongForward)) < kStillBelow &&
+                     std::fabs(speed(body, ground, r.alongSide)) < kStillBelow;
   st.stillTime = still && !r.driven ? st.stillTime + dt : 0.0f;
   st.normalImpulse = r.lambdaNormal;
   st.sideImpulse = r.lambdaSide;
@@ -283,29 +370,33 @@ void VehicleSolver::finishWheel(WheelRows& r, float dt) {
 
 void VehicleSolver::preparePin(HitchJoint& j, PinRows& r) {
   r.joint = &j;
-  r.a = j.tractor->rigid();
-  r.b = j.trailer->rigid();
-  const btVector3 pa = r.a->getCenterOfMassTransform() * j.pinInTractor;
-  const btVector3 pb = r.b->getCenterOfMassTransform() * j.pinInTrailer;
-  r.relA = pa - r.a->getCenterOfMassPosition();
-  r.relB = pb - r.b->getCenterOfMassPosition();
+  btRigidBody* a = j.tractor->rigid();
+  btRigidBody* b = j.trailer->rigid();
+  r.towingSlot = slotOf(a);
+  r.towedSlot = slotOf(b);
+  const btVector3 pa = a->getCenterOfMassTransform() * j.pinInTractor;
+  const btVector3 pb = b->getCenterOfMassTransform() * j.pinInTrailer;
+  const btVector3 relA = pa - a->getCenterOfMassPosition();
+  const btVector3 relB = pb - b->getCenterOfMassPosition();
   r.error = pb - pa;
   for (int i = 0; i < 3; ++i) {
     btVector3 e(0, 0, 0);
     e[i] = 1;
-    r.k[i] = denominator(r.a, r.relA, e) + denominator(r.b, r.relB, e);
-    r.along[i] = contactAxis(r.b, r.relB, r.a, r.relA, e);
+    r.k[i] = denominator(a, relA, e) + denominator(b, relB, e);
+    r.along[i] = contactAxis(b, relB, a, relA, e);
   }
-  r.b->applyImpulse(j.impulse, r.relB);
-  r.a->applyImpulse(-j.impulse, r.relA);
+  b->applyImpulse(j.impulse, relB);
+  a->applyImpulse(-j.impulse, relA);
 }
 
 void VehicleSolver::solvePin(PinRows& r, float dt) {
+  SolverBody& towed = bodies_[r.towedSlot];
+  SolverBody& towing = bodies_[r.towingSlot];
   for (int i = 0; i < 3; ++i) {
     if (r.k[i] <= 0) continue;
-    const float vrel = speed(r.b, r.a, r.along[i]);
+    const float vrel = speed(towed, &towing, r.along[i]);
     const float d = -(vrel + kPinBeta * r.error[i] / dt) / r.k[i];
-    push(r.b, r.a, r.along[i], d);
+    push(towed, &towing, r.along[i], d);
     r.joint->impulse += r.along[i].axis * d;
   }
 }

@@ -31,10 +31,19 @@ struct BodyAxis {
   btVector3 dAngular{0, 0, 0};  // rad/s of angular velocity per N·s
 };
 
-// One axis of a contact between a body and what it pushes against (a dynamic body or null).
+// One axis of a contact between a body and what it pushes against (a dynamic body or none).
 struct ContactAxis {
   btVector3 axis{0, 0, 0};  // unit, world
-  BodyAxis onA, onB;        // on the pushing body and on the other (zero when there is none)
+  BodyAxis onA, onB;        // on the pushing body and on the other
+};
+
+// A body's velocities while the rows are solved. Bullet spreads them over a body of several
+// hundred bytes; copied side by side here, an iteration over a rig touches a few cache lines.
+struct SolverBody {
+  btVector3 linear{0, 0, 0};     // m/s
+  btVector3 angular{0, 0, 0};    // rad/s
+  btRigidBody* rigid = nullptr;  // where they come from and go back to (null in slot 0)
+  int parent = 0;                // while islands are found: union-find parent slot
 };
 
 class VehicleSolver {
@@ -48,7 +57,8 @@ class VehicleSolver {
   struct WheelRows {
     WheelCollider* wheel;
     btRigidBody* body;
-    btRigidBody* ground;  // a dynamic body under the wheel, or null
+    btRigidBody* ground;       // a dynamic body under the wheel, or null
+    int bodySlot, groundSlot;  // in bodies_; the ground's is 0 when it is static
     btVector3 relBody, relGround, normal, forward, side;
     ContactAxis alongNormal, alongForward, alongSide;  // the three axes, body against ground
     float kNormal, kForward, kSide;
@@ -61,11 +71,15 @@ class VehicleSolver {
   };
   struct PinRows {
     HitchJoint* joint;
-    btRigidBody* a;  // towing body
-    btRigidBody* b;  // towed body
-    btVector3 relA, relB, error;
+    int towedSlot, towingSlot;  // in bodies_
+    btVector3 error;
     ContactAxis along[3];  // world x, y and z, towed body against towing body
     float k[3];
+  };
+  // The rows of bodies that only push each other (a rig: tractor, trailer and what they stand
+  // on that moves): ranges of wheels_ and pins_.
+  struct Island {
+    size_t wheelBegin, wheelEnd, pinBegin, pinEnd;
   };
 
   void integrateBodies(PhysicsWorld::Impl& world, float dt);
@@ -74,9 +88,20 @@ class VehicleSolver {
   void finishWheel(WheelRows& r, float dt);
   void preparePin(HitchJoint& joint, PinRows& rows);
   void solvePin(PinRows& r, float dt);
+  int slotOf(btRigidBody* body);
+  int islandRoot(int slot);
+  void groupIntoIslands();
+  void solveIslands(int iterations);
+  void copyVelocitiesIn();
+  void copyVelocitiesOut();
 
   std::vector<WheelRows> wheels_;
   std::vector<PinRows> pins_;
+  std::vector<SolverBody> bodies_;  // slot 0 stands for static ground and is never used
+  std::vector<Island> islands_;
+  std::vector<WheelRows> wheelScratch_;  // rows while they are put in island order
+  std::vector<PinRows> pinScratch_;
+  std::vector<int> islandOfSlot_;    // slot -> index into islands_ while they are made
   float dt_ = 0;                     // s, the step being solved
   FrameProfile* profile_ = nullptr;  // the engine's, while profiling
   RaySkip wheelRaySkip_;             // reused by every wheel's ray so a step allocates nothing
