@@ -14,8 +14,11 @@ namespace furrow {
 
 namespace {
 
-constexpr int kIterations = 8;
-constexpr int kIterationsAfterContacts = 8;
+constexpr int kIterations = 8;               // at most, before Bullet's contacts
+constexpr int kIterationsAfterContacts = 8;  // at most, after them
+// An island's rows count as settled when a pass changes their impulses by less than this share:
+// further passes would move a driving rig's wheels by well under a millimetre per second.
+constexpr float kSettled = 1e-3f;
 constexpr float kMaxAngularSpeed = 50.0f;  // rad/s, bodies (not wheels)
 constexpr float kBumpStopBeta = 0.3f;      // share of a bottomed wheel's overlap removed per step
 constexpr float kPinBeta = 0.2f;           // share of a hitch pin's gap closed per step
@@ -164,11 +167,23 @@ void VehicleSolver::groupIntoIslands() {
   pins_.swap(pinScratch_);
 }
 
-void VehicleSolver::solveIslands(int iterations) {
+// An island is iterated until one pass changes its impulses by less than kSettled of their
+// sum (a parked machine, warm started, settles in one), or `maxIterations` times.
+void VehicleSolver::solveIslands(int maxIterations) {
   for (const Island& is : islands_) {
-    for (int i = 0; i < iterations; ++i) {
-      for (size_t w = is.wheelBegin; w < is.wheelEnd; ++w) solveWheel(wheels_[w], dt_);
-      for (size_t p = is.pinBegin; p < is.pinEnd; ++p) solvePin(pins_[p], dt_);
+    for (int i = 0; i < maxIterations; ++i) {
+      float change = 0, sum = 0;
+      for (size_t w = is.wheelBegin; w < is.wheelEnd; ++w) {
+        WheelRows& r = wheels_[w];
+        change += solveWheel(r, dt_);
+        sum += r.lambdaNormal + r.lambdaStop + std::fabs(r.lambdaForward) + std::fabs(r.lambdaSide);
+      }
+      for (size_t p = is.pinBegin; p < is.pinEnd; ++p) {
+        change += solvePin(pins_[p], dt_);
+        const btVector3& j = pins_[p].joint->impulse;
+        sum += std::fabs(j.x()) + std::fabs(j.y()) + std::fabs(j.z());
+      }
+      if (change <= kSettled * sum) break;
     }
   }
 }
@@ -230,7 +245,7 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   if (!castRay(world.world, top, top - up * (travel + radius), wheelRaySkip_, hit)) {
     st.grounded = false;
     st.extension = travel;
-    st.stillTime = st.normalImpulse = st.sideImpulse = 0;
+    st.stillTime = st.normalImpulse = st.sideImpulse = st.forwardImpulse = 0;
     st.lastGround = nullptr;
     st.hit.force = 0;
     return false;
@@ -298,7 +313,10 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   if (st.lastGround == hit.object) {
     r.lambdaNormal = st.normalImpulse;
     r.lambdaSide = st.sideImpulse;
-    btVector3 j = r.normal * r.lambdaNormal + r.side * r.lambdaSide;
+    r.lambdaForward = st.forwardImpulse;
+    btVector3 j = r.normal * r.lambdaNormal + r.side * r.lambdaSide + r.forward * r.lambdaForward;
+    // A rolling tread's impulse turns the wheel back as it pushes the body (as in the row).
+    if (r.tread == Tread::Rolling) st.spin -= r.lambdaForward * radius * r.invSpinInertia;
     body->applyImpulse(j, r.relBody);
     if (r.ground) r.ground->applyImpulse(-j, r.relGround);
   }
@@ -310,8 +328,10 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   return true;
 }
 
-void VehicleSolver::solveWheel(WheelRows& r, float dt) {
+float VehicleSolver::solveWheel(WheelRows& r, float dt) {
   WheelState& st = r.wheel->solverState();
+  const float before = r.lambdaNormal + r.lambdaStop, forwardBefore = r.lambdaForward,
+              sideBefore = r.lambdaSide;
   SolverBody& body = bodies_[r.bodySlot];
   SolverBody* ground = r.groundSlot ? &bodies_[r.groundSlot] : nullptr;
 
@@ -354,6 +374,8 @@ void VehicleSolver::solveWheel(WheelRows& r, float dt) {
     push(body, ground, r.alongSide, r.lambdaSide - old);
   }
   (void)dt;
+  return std::fabs(load - before) + std::fabs(r.lambdaForward - forwardBefore) +
+         std::fabs(r.lambdaSide - sideBefore);
 }
 
 void VehicleSolver::finishWheel(WheelRows& r, float dt) {
@@ -365,6 +387,7 @@ void VehicleSolver::finishWheel(WheelRows& r, float dt) {
   st.stillTime = still && !r.driven ? st.stillTime + dt : 0.0f;
   st.normalImpulse = r.lambdaNormal;
   st.sideImpulse = r.lambdaSide;
+  st.forwardImpulse = r.lambdaForward;
   st.hit.force = (r.lambdaNormal + r.lambdaStop) / dt;
 }
 
@@ -389,7 +412,8 @@ void VehicleSolver::preparePin(HitchJoint& j, PinRows& r) {
   a->applyImpulse(-j.impulse, relA);
 }
 
-void VehicleSolver::solvePin(PinRows& r, float dt) {
+float VehicleSolver::solvePin(PinRows& r, float dt) {
+  float change = 0;
   SolverBody& towed = bodies_[r.towedSlot];
   SolverBody& towing = bodies_[r.towingSlot];
   for (int i = 0; i < 3; ++i) {
@@ -398,7 +422,9 @@ void VehicleSolver::solvePin(PinRows& r, float dt) {
     const float d = -(vrel + kPinBeta * r.error[i] / dt) / r.k[i];
     push(towed, &towing, r.along[i], d);
     r.joint->impulse += r.along[i].axis * d;
+    change += std::fabs(d);
   }
+  return change;
 }
 
 }  // namespace furrow

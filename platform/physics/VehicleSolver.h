@@ -84,14 +84,14 @@ class VehicleSolver {
 
   void integrateBodies(PhysicsWorld::Impl& world, float dt);
   bool prepareWheel(PhysicsWorld::Impl& world, WheelCollider& wheel, float dt, WheelRows& rows);
-  void solveWheel(WheelRows& r, float dt);
+  float solveWheel(WheelRows& r, float dt);  // returns how much its impulses changed, N·s
   void finishWheel(WheelRows& r, float dt);
   void preparePin(HitchJoint& joint, PinRows& rows);
-  void solvePin(PinRows& r, float dt);
+  float solvePin(PinRows& r, float dt);  // the same
   int slotOf(btRigidBody* body);
   int islandRoot(int slot);
   void groupIntoIslands();
-  void solveIslands(int iterations);
+  void solveIslands(int maxIterations);
   void copyVelocitiesIn();
   void copyVelocitiesOut();
 

@@ -34,6 +34,7 @@ struct WheelState {
   float stillTime = 0;               // s nearly still without throttle (sticky tyre)
   float normalImpulse = 0;           // warm start, N·s
   float sideImpulse = 0;             // warm start, N·s
+  float forwardImpulse = 0;          // warm start, N·s along the tread
   const void* lastGround = nullptr;  // object the warm starts belong to
   bool grounded = false;
   WheelHit hit;
