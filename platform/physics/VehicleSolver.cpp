@@ -85,6 +85,7 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   wheels_.clear();
   pins_.clear();
   bodies_.assign(1, SolverBody{});  // slot 0: static ground
+  wheelRaySkip_.machine.clear();    // hitches may have changed since the last step
   // Rows are made in place: they are a few hundred bytes each.
   for (WheelCollider* w : world.wheels) {
     wheels_.emplace_back();
@@ -151,7 +152,7 @@ void VehicleSolver::groupIntoIslands() {
     }
     return islands_[index];
   };
-  // Count each island's rows, turn the counts into ranges, then deal the rows out.
+  // Count each island's rows, turn the counts into ranges, then deal the rows' indices out.
   for (const WheelRows& r : wheels_) ++islandOf(r.bodySlot).wheelEnd;
   for (const PinRows& p : pins_) ++islandOf(p.towedSlot).pinEnd;
   size_t wheelAt = 0, pinAt = 0;
@@ -159,28 +160,27 @@ void VehicleSolver::groupIntoIslands() {
     is.wheelBegin = wheelAt, wheelAt += is.wheelEnd, is.wheelEnd = is.wheelBegin;
     is.pinBegin = pinAt, pinAt += is.pinEnd, is.pinEnd = is.pinBegin;
   }
-  wheelScratch_.resize(wheels_.size());
-  pinScratch_.resize(pins_.size());
-  for (const WheelRows& r : wheels_) wheelScratch_[islandOf(r.bodySlot).wheelEnd++] = r;
-  for (const PinRows& p : pins_) pinScratch_[islandOf(p.towedSlot).pinEnd++] = p;
-  wheels_.swap(wheelScratch_);
-  pins_.swap(pinScratch_);
+  wheelOrder_.resize(wheels_.size());
+  pinOrder_.resize(pins_.size());
+  for (size_t i = 0; i < wheels_.size(); ++i)
+    wheelOrder_[islandOf(wheels_[i].bodySlot).wheelEnd++] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < pins_.size(); ++i)
+    pinOrder_[islandOf(pins_[i].towedSlot).pinEnd++] = static_cast<uint32_t>(i);
 }
 
-// An island is iterated until one pass changes its impulses by less than kSettled of their
-// sum (a parked machine, warm started, settles in one), or `maxIterations` times.
 void VehicleSolver::solveIslands(int maxIterations) {
   for (const Island& is : islands_) {
     for (int i = 0; i < maxIterations; ++i) {
       float change = 0, sum = 0;
       for (size_t w = is.wheelBegin; w < is.wheelEnd; ++w) {
-        WheelRows& r = wheels_[w];
+        WheelRows& r = wheels_[wheelOrder_[w]];
         change += solveWheel(r, dt_);
         sum += r.lambdaNormal + r.lambdaStop + std::fabs(r.lambdaForward) + std::fabs(r.lambdaSide);
       }
       for (size_t p = is.pinBegin; p < is.pinEnd; ++p) {
-        change += solvePin(pins_[p], dt_);
-        const btVector3& j = pins_[p].joint->impulse;
+        PinRows& r = pins_[pinOrder_[p]];
+        change += solvePin(r, dt_);
+        const btVector3& j = r.joint->impulse;
         sum += std::fabs(j.x()) + std::fabs(j.y()) + std::fabs(j.z());
       }
       if (change <= kSettled * sum) break;
@@ -240,7 +240,9 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   const Node& node = w.node();
   const btVector3 up = toBt(node.up());
   const btVector3 top = toBt(node.transformPoint(w.center));
-  hitchGroup(st.owner, wheelRaySkip_.machine);
+  // A machine's wheels come one after the other: its group is found once for all of them.
+  if (wheelRaySkip_.machine.empty() || wheelRaySkip_.machine.front() != st.owner)
+    hitchGroup(st.owner, wheelRaySkip_.machine);
   RayResult hit;
   if (!castRay(world.world, top, top - up * (travel + radius), wheelRaySkip_, hit)) {
     st.grounded = false;
@@ -271,13 +273,13 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   const btVector3 at = hit.point + up * w.forceAppPointDistance;
   r.relBody = at - body->getCenterOfMassPosition();
   r.relGround = r.ground ? at - r.ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
+  r.alongNormal = contactAxis(body, r.relBody, r.ground, r.relGround, r.normal);
+  r.alongForward = contactAxis(body, r.relBody, r.ground, r.relGround, r.forward);
+  r.alongSide = contactAxis(body, r.relBody, r.ground, r.relGround, r.side);
   r.kNormal = denominator(body, r.relBody, r.normal) + denominator(r.ground, r.relGround, r.normal);
   r.kForward =
       denominator(body, r.relBody, r.forward) + denominator(r.ground, r.relGround, r.forward);
   r.kSide = denominator(body, r.relBody, r.side) + denominator(r.ground, r.relGround, r.side);
-  r.alongNormal = contactAxis(body, r.relBody, r.ground, r.relGround, r.normal);
-  r.alongForward = contactAxis(body, r.relBody, r.ground, r.relGround, r.forward);
-  r.alongSide = contactAxis(body, r.relBody, r.ground, r.relGround, r.side);
 
   // Soft spring-damper: unconditionally stable at any stiffness and step.
   const float cosAlpha = std::max(0.1f, up.dot(r.normal));

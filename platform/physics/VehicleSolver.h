@@ -7,6 +7,7 @@
 // hitches' angle limits, and the rows get a last say after it (afterContacts) so that what the
 // contacts did (a load on a machine) cannot walk a held wheel.
 
+#include <cstdint>
 #include <vector>
 
 #include <LinearMath/btVector3.h>
@@ -77,7 +78,7 @@ class VehicleSolver {
     float k[3];
   };
   // The rows of bodies that only push each other (a rig: tractor, trailer and what they stand
-  // on that moves): ranges of wheels_ and pins_.
+  // on that moves): ranges of wheelOrder_ and pinOrder_.
   struct Island {
     size_t wheelBegin, wheelEnd, pinBegin, pinEnd;
   };
@@ -99,12 +100,12 @@ class VehicleSolver {
   std::vector<PinRows> pins_;
   std::vector<SolverBody> bodies_;  // slot 0 stands for static ground and is never used
   std::vector<Island> islands_;
-  std::vector<WheelRows> wheelScratch_;  // rows while they are put in island order
-  std::vector<PinRows> pinScratch_;
-  std::vector<int> islandOfSlot_;    // slot -> index into islands_ while they are made
-  float dt_ = 0;                     // s, the step being solved
-  FrameProfile* profile_ = nullptr;  // the engine's, while profiling
-  RaySkip wheelRaySkip_;             // reused by every wheel's ray so a step allocates nothing
+  std::vector<uint32_t> wheelOrder_;  // indices into wheels_, island by island
+  std::vector<uint32_t> pinOrder_;    // indices into pins_, island by island
+  std::vector<int> islandOfSlot_;     // slot -> index into islands_ while they are made
+  float dt_ = 0;                      // s, the step being solved
+  FrameProfile* profile_ = nullptr;   // the engine's, while profiling
+  RaySkip wheelRaySkip_;              // reused by every wheel's ray so a step allocates nothing
 };
 
 }  // namespace furrow
