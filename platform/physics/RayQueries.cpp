@@ -51,10 +51,9 @@ void hitchGroup(const PhysObject* body, std::vector<const PhysObject*>& out) {
     }
 }
 
-bool castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-             const RaySkip& skip, RayResult& out) {
-  FilteredRay ray(from, to, skip);
-  world.rayTest(from, to, ray);
+namespace {
+
+bool resultOf(const FilteredRay& ray, RayResult& out) {
   if (!ray.hasHit()) return false;
   out.point = ray.m_hitPointWorld;
   out.normal = ray.m_hitNormalWorld.normalized();
@@ -62,6 +61,45 @@ bool castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to
   out.object = physObjectOf(ray.m_collisionObject);
   out.childIndex = ray.childIndex;
   return true;
+}
+
+struct BoxQuery : btBroadphaseAabbCallback {
+  explicit BoxQuery(std::vector<btCollisionObject*>& o) : out(o) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<btCollisionObject*>& out;
+};
+
+}  // namespace
+
+void objectsInBox(btCollisionWorld& world, const btVector3& low, const btVector3& high,
+                  std::vector<btCollisionObject*>& out) {
+  BoxQuery query(out);
+  world.getBroadphase()->aabbTest(low, high, query);
+}
+
+bool castRayAmong(btCollisionObject* const* candidates, size_t count, const btVector3& from,
+                  const btVector3& to, const RaySkip& skip, RayResult& out) {
+  FilteredRay ray(from, to, skip);
+  const btTransform fromPose(btQuaternion::getIdentity(), from);
+  const btTransform toPose(btQuaternion::getIdentity(), to);
+  // As Bullet's world ray cast does per object its broadphase finds along the ray.
+  for (size_t i = 0; i < count && ray.m_closestHitFraction > 0; ++i) {
+    btCollisionObject* o = candidates[i];
+    if (!ray.needsCollision(o->getBroadphaseHandle())) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(),
+                                    o->getWorldTransform(), ray);
+  }
+  return resultOf(ray, out);
+}
+
+bool castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+             const RaySkip& skip, RayResult& out) {
+  FilteredRay ray(from, to, skip);
+  world.rayTest(from, to, ray);
+  return resultOf(ray, out);
 }
 
 }  // namespace furrow

@@ -33,4 +33,14 @@ void hitchGroup(const PhysObject* body, std::vector<const PhysObject*>& out);
 bool castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
              const RaySkip& skip, RayResult& out);
 
+// The objects whose broadphase boxes overlap the box from `low` to `high`, appended to `out` in
+// the order Bullet's own ray cast visits them.
+void objectsInBox(btCollisionWorld& world, const btVector3& low, const btVector3& high,
+                  std::vector<btCollisionObject*>& out);
+
+// castRay against only `candidates` (objectsInBox of a box around the ray): the same hit, when
+// several rays share one broadphase query.
+bool castRayAmong(btCollisionObject* const* candidates, size_t count, const btVector3& from,
+                  const btVector3& to, const RaySkip& skip, RayResult& out);
+
 }  // namespace furrow

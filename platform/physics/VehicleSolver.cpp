@@ -86,10 +86,11 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   pins_.clear();
   bodies_.assign(1, SolverBody{});  // slot 0: static ground
   wheelRaySkip_.machine.clear();    // hitches may have changed since the last step
+  findWheelRays(world);
   // Rows are made in place: they are a few hundred bytes each.
-  for (WheelCollider* w : world.wheels) {
+  for (size_t i = 0; i < world.wheels.size(); ++i) {
     wheels_.emplace_back();
-    if (!prepareWheel(world, *w, dt, wheels_.back())) wheels_.pop_back();
+    if (!prepareWheel(*world.wheels[i], rays_[i], dt, wheels_.back())) wheels_.pop_back();
   }
   for (auto& j : world.joints) preparePin(*j, pins_.emplace_back());
   dt_ = dt;
@@ -220,9 +221,50 @@ void VehicleSolver::integrateBodies(PhysicsWorld::Impl& world, float dt) {
   }
 }
 
+// A broadphase query costs about as much as a ray cast through the whole world: one query for
+// the box around all of a machine's rays (its wheels come one after the other) leaves each ray
+// only the few objects near it to try.
+void VehicleSolver::findWheelRays(PhysicsWorld::Impl& world) {
+  rays_.resize(world.wheels.size());
+  near_.clear();
+  size_t runBegin = 0;
+  const PhysObject* runOwner = nullptr;
+  btVector3 low, high;
+  auto endRun = [&](size_t end) {
+    if (!runOwner) return;
+    const size_t nearBegin = near_.size();
+    objectsInBox(world.world, low, high, near_);
+    for (size_t i = runBegin; i < end; ++i) rays_[i].nearBegin = nearBegin;
+    for (size_t i = runBegin; i < end; ++i) rays_[i].nearEnd = near_.size();
+  };
+  for (size_t i = 0; i < world.wheels.size(); ++i) {
+    WheelCollider& w = *world.wheels[i];
+    const PhysObject* owner = dynamicBody(w.solverState().owner) ? w.solverState().owner : nullptr;
+    if (owner != runOwner) {
+      endRun(i);
+      runBegin = i;
+      runOwner = owner;
+    }
+    WheelRay& ray = rays_[i];
+    ray.nearBegin = ray.nearEnd = 0;
+    if (!owner) continue;  // not solved
+    const Node& node = w.node();
+    ray.up = toBt(node.up());
+    ray.top = toBt(node.transformPoint(w.center));
+    ray.length = std::max(0.0f, w.suspensionDistance) + std::max(0.01f, w.radius);
+    const btVector3 bottom = ray.top - ray.up * ray.length;
+    btVector3 rayLow = ray.top, rayHigh = ray.top;
+    rayLow.setMin(bottom);
+    rayHigh.setMax(bottom);
+    if (i == runBegin) low = rayLow, high = rayHigh;
+    low.setMin(rayLow);
+    high.setMax(rayHigh);
+  }
+  endRun(world.wheels.size());
+}
+
 // Spin first (torques on the wheel alone), then the ray, the contact frame, slips and grip.
-bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, float dt,
-                                 WheelRows& r) {
+bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt, WheelRows& r) {
   WheelState& st = w.solverState();
   btRigidBody* body = dynamicBody(st.owner);
   if (!body) return false;
@@ -238,13 +280,13 @@ bool VehicleSolver::prepareWheel(PhysicsWorld::Impl& world, WheelCollider& w, fl
   st.spinAngle = std::fmod(st.spinAngle + st.spin * dt, 2 * kPi);
 
   const Node& node = w.node();
-  const btVector3 up = toBt(node.up());
-  const btVector3 top = toBt(node.transformPoint(w.center));
+  const btVector3& up = ray.up;
   // A machine's wheels come one after the other: its group is found once for all of them.
   if (wheelRaySkip_.machine.empty() || wheelRaySkip_.machine.front() != st.owner)
     hitchGroup(st.owner, wheelRaySkip_.machine);
   RayResult hit;
-  if (!castRay(world.world, top, top - up * (travel + radius), wheelRaySkip_, hit)) {
+  if (!castRayAmong(near_.data() + ray.nearBegin, ray.nearEnd - ray.nearBegin, ray.top,
+                    ray.top - up * ray.length, wheelRaySkip_, hit)) {
     st.grounded = false;
     st.extension = travel;
     st.stillTime = st.normalImpulse = st.sideImpulse = st.forwardImpulse = 0;

@@ -77,6 +77,13 @@ class VehicleSolver {
     ContactAxis along[3];  // world x, y and z, towed body against towing body
     float k[3];
   };
+  // Where a wheel's suspension ray runs, and what it may hit: the objects near all the rays of
+  // its machine, found by one broadphase query for them all.
+  struct WheelRay {
+    btVector3 top, up;          // world: the top of the travel, and the wheel's up
+    float length;               // m down from the top: travel and radius
+    size_t nearBegin, nearEnd;  // range of near_
+  };
   // The rows of bodies that only push each other (a rig: tractor, trailer and what they stand
   // on that moves): ranges of wheelOrder_ and pinOrder_.
   struct Island {
@@ -84,7 +91,8 @@ class VehicleSolver {
   };
 
   void integrateBodies(PhysicsWorld::Impl& world, float dt);
-  bool prepareWheel(PhysicsWorld::Impl& world, WheelCollider& wheel, float dt, WheelRows& rows);
+  void findWheelRays(PhysicsWorld::Impl& world);
+  bool prepareWheel(WheelCollider& wheel, const WheelRay& ray, float dt, WheelRows& rows);
   float solveWheel(WheelRows& r, float dt);  // returns how much its impulses changed, N·s
   void finishWheel(WheelRows& r, float dt);
   void preparePin(HitchJoint& joint, PinRows& rows);
@@ -100,12 +108,14 @@ class VehicleSolver {
   std::vector<PinRows> pins_;
   std::vector<SolverBody> bodies_;  // slot 0 stands for static ground and is never used
   std::vector<Island> islands_;
-  std::vector<uint32_t> wheelOrder_;  // indices into wheels_, island by island
-  std::vector<uint32_t> pinOrder_;    // indices into pins_, island by island
-  std::vector<int> islandOfSlot_;     // slot -> index into islands_ while they are made
-  float dt_ = 0;                      // s, the step being solved
-  FrameProfile* profile_ = nullptr;   // the engine's, while profiling
-  RaySkip wheelRaySkip_;              // reused by every wheel's ray so a step allocates nothing
+  std::vector<WheelRay> rays_;            // index-matched to the world's wheels
+  std::vector<btCollisionObject*> near_;  // what the wheel rays may hit, machine by machine
+  std::vector<uint32_t> wheelOrder_;      // indices into wheels_, island by island
+  std::vector<uint32_t> pinOrder_;        // indices into pins_, island by island
+  std::vector<int> islandOfSlot_;         // slot -> index into islands_ while they are made
+  float dt_ = 0;                          // s, the step being solved
+  FrameProfile* profile_ = nullptr;       // the engine's, while profiling
+  RaySkip wheelRaySkip_;                  // reused by every wheel's ray so a step allocates nothing
 };
 
 }  // namespace furrow
