@@ -22,6 +22,7 @@ constexpr float kSettled = 1e-3f;
 constexpr float kMaxAngularSpeed = 50.0f;  // rad/s, bodies (not wheels)
 constexpr float kBumpStopBeta = 0.3f;      // share of a bottomed wheel's overlap removed per step
 constexpr float kPinBeta = 0.2f;           // share of a hitch pin's gap closed per step
+constexpr float kLimitMargin = 0.02f;      // rad from a hitch's angle limit: Bullet solves it
 constexpr float kStaticBelow = 0.2f;       // m/s: slower than this without throttle, tyres grip
 constexpr float kStillBelow = 0.05f;       // m/s: slower than this counts as standing
 constexpr float kHoldAfter = 1.0f;         // s standing before the tyre holds (no creep)
@@ -98,6 +99,7 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   copyVelocitiesIn();
   solveIslands(kIterations);
   copyVelocitiesOut();
+  switchAngleLimits(world, dt);
 }
 
 void VehicleSolver::afterContacts() {
@@ -199,6 +201,29 @@ void VehicleSolver::copyVelocitiesOut() {
     if (!b.rigid) continue;
     b.rigid->setLinearVelocity(b.linear);
     b.rigid->setAngularVelocity(b.angular);
+  }
+}
+
+// Bullet builds and solves a hitch's six angle-limit rows every step, though they push only at
+// a limit: a hitch that cannot reach one within this step (its bodies turning against each
+// other at the speed the wheel rows left them) sits out Bullet's solve, which then runs as if its
+// rows had pushed nothing, as they would have. Bullet's own angles decide.
+void VehicleSolver::switchAngleLimits(PhysicsWorld::Impl& world, float dt) {
+  for (auto& j : world.joints) {
+    btGeneric6DofSpring2Constraint& c = *j->constraint;
+    c.calculateTransforms();
+    const btVector3 relative =
+        c.getRigidBodyB().getAngularVelocity() - c.getRigidBodyA().getAngularVelocity();
+    const float turn = relative.length() * dt;  // rad, at most this step
+    bool clear = true;
+    for (int axis = 0; axis < 3 && clear; ++axis) {
+      const btRotationalLimitMotor2& limit = *c.getRotationalLimitMotor(axis);
+      const float angle = c.getAngle(axis);
+      const float room = std::min(angle - limit.m_loLimit, limit.m_hiLimit - angle);
+      // A locked axis (no range) always pushes.
+      clear = limit.m_loLimit < limit.m_hiLimit && room > kLimitMargin + 2 * turn;
+    }
+    c.setEnabled(!clear);
   }
 }
 

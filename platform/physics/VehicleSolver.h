@@ -91,6 +91,7 @@ class VehicleSolver {
   };
 
   void integrateBodies(PhysicsWorld::Impl& world, float dt);
+  void switchAngleLimits(PhysicsWorld::Impl& world, float dt);
   void findWheelRays(PhysicsWorld::Impl& world);
   bool prepareWheel(WheelCollider& wheel, const WheelRay& ray, float dt, WheelRows& rows);
   float solveWheel(WheelRows& r, float dt);  // returns how much its impulses changed, N·s
