@@ -190,6 +190,32 @@ TEST_F(VehicleTest, HitchedTrailerFollowsThroughATurnAndStaysCoupled) {
   EXPECT_GT(glm::distance(tractor.root->position(), trailer.root->position()), gap + 3);
 }
 
+// Backing up with the wheel turned folds the trailer round until its hitch's yaw limit stops it,
+// at any limit (degrees).
+class TrailerYawLimit : public VehicleTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TrailerYawLimit, ReversingFoldsTheTrailerOnlyUpToIt) {
+  const float limit = GetParam();
+  makeGround(scene());
+  Rig tractor = makeTractor(scene(), Vec3(0, 0.77f, 0));
+  Rig trailer = makeTrailer(scene(), tractor);
+  trailer.hitch->yawLimit = limit;
+  float widest = 0, worstGap = 0;
+  simulate(1.0f, [&] { tractor.drive(0, 0, 0); });
+  simulate(12.0f, [&] {
+    tractor.drive(-1500, 0, 30);
+    const Vec3 a = tractor.root->forward(), b = trailer.root->forward();
+    const float fold = std::atan2(a.x * b.z - a.z * b.x, a.x * b.x + a.z * b.z) * kRadToDeg;
+    widest = std::max(widest, std::fabs(fold));
+    worstGap = std::max(worstGap, trailer.hitch->pinSeparation());
+  });
+  EXPECT_GT(widest, limit - 3) << "folded round to the stop";
+  EXPECT_LT(widest, limit + 2) << "and no further";
+  EXPECT_LT(worstGap, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TrailerYawLimit, ::testing::Values(20.0f, 45.0f));
+
 TEST_F(VehicleTest, HeavyTrailerStaysCoupledAndHoldsWhenBraked) {
   // Three times the tractor's mass, with stiffer springs for the load.
   makeGround(scene());
