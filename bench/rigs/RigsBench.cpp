@@ -5,15 +5,16 @@
 //   game     the whole game: the game's own tractor prefab with its tipping trailer shown and
 //            coupled, every component registered, driven by the keys as a player would
 // For N = 1, 8 and 64: µs per frame, per rig, the ratio to the floor per rig, and the heap
-// allocations per frame counted at the C allocator. Pin it to one core for stable figures:
+// allocations per frame counted at the C allocator; times are the thread's CPU time. Pin it to
+// one core for stable figures:
 //   taskset -c 0 furrow_bench_rigs [steps]
 // `furrow_bench_rigs --write-scene N FILE` writes the game's scene of N rigs instead, for
 //   furrow --headless --scene FILE --frames 3000 --dt 0.02 --input drive.txt --profile
 // `furrow_bench_rigs STEPS floor|physics|game N` runs one workload at one N alone, for perf and
 //   callgrind (the other two would blur the profile).
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,6 +42,14 @@ struct Figures {
   double metres = 0;  // the first tractor's path while timed: the rigs really drive
 };
 
+// CPU time of this thread, s: on a loaded machine other processes take turns on the pinned core
+// too, and wall time would count their turns as ours.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Runs `warm` untimed steps, then `steps` timed ones.
 Figures measure(int steps, const std::function<void(int)>& step,
                 const std::function<Vec3()>& firstTractor) {
@@ -48,15 +57,14 @@ Figures measure(int steps, const std::function<void(int)>& step,
   Vec3 last = firstTractor();
   double metres = 0;
   const size_t allocsBefore = heap::allocationCount();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadSeconds();
   for (int s = kWarmUpSteps; s < kWarmUpSteps + steps; ++s) {
     step(s);
     const Vec3 now = firstTractor();
     metres += glm::length(now - last);
     last = now;
   }
-  const double took =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double took = threadSeconds() - start;
   const size_t allocs = heap::allocationCount() - allocsBefore;
   return {took * 1e6 / steps, static_cast<double>(allocs) / steps, metres};
 }
