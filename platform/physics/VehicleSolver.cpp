@@ -390,6 +390,7 @@ bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt
     if (r.ground) r.ground->applyImpulse(-j, r.relGround);
   }
   st.lastGround = hit.object;
+  r.spin = st.spin;
   st.hit.point = toVec(hit.point);
   st.hit.normal = toVec(hit.normal);
   st.hit.collider = hit.object->colliderAt(hit.childIndex);
@@ -398,7 +399,6 @@ bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt
 }
 
 float VehicleSolver::solveWheel(WheelRows& r, float dt) {
-  WheelState& st = r.wheel->solverState();
   const float before = r.lambdaNormal + r.lambdaStop, forwardBefore = r.lambdaForward,
               sideBefore = r.lambdaSide;
   SolverBody& body = bodies_[r.bodySlot];
@@ -425,8 +425,8 @@ float VehicleSolver::solveWheel(WheelRows& r, float dt) {
   if (r.tread == Tread::Rolling) {
     float k = r.kForward + r.radius * r.radius * r.invSpinInertia;
     float limit = r.muForward * load;
-    r.lambdaForward = std::clamp(old - (vf - st.spin * r.radius) / k, -limit, limit);
-    st.spin -= (r.lambdaForward - old) * r.radius * r.invSpinInertia;
+    r.lambdaForward = std::clamp(old - (vf - r.spin * r.radius) / k, -limit, limit);
+    r.spin -= (r.lambdaForward - old) * r.radius * r.invSpinInertia;
   } else if (r.kForward > 0) {
     float hold = r.holdLimit + (r.tread == Tread::Held ? kRollingHold * load : 0.0f);
     float limit = std::min(r.muForward * load, hold);
@@ -449,6 +449,7 @@ float VehicleSolver::solveWheel(WheelRows& r, float dt) {
 
 void VehicleSolver::finishWheel(WheelRows& r, float dt) {
   WheelState& st = r.wheel->solverState();
+  st.spin = r.spin;
   const SolverBody& body = bodies_[r.bodySlot];
   const SolverBody* ground = r.groundSlot ? &bodies_[r.groundSlot] : nullptr;
   const bool still = std::fabs(speed(body, ground, r.alongForward)) < kStillBelow &&

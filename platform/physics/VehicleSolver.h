@@ -69,6 +69,9 @@ class VehicleSolver {
     float muForward, muSide, invSpinInertia, radius, holdLimit;
     Tread tread;
     float lambdaNormal, lambdaStop, lambdaForward, lambdaSide;
+    // rad/s: the wheel's spin while the rows run, kept here rather than in the wheel component
+    // (a cache miss a pass); finishWheel hands it back.
+    float spin;
   };
   struct PinRows {
     HitchJoint* joint;
