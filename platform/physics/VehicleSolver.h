@@ -2,10 +2,11 @@
 // Internal: our own vehicle model, run in Bullet's pre-tick once per step. It replaces Bullet's
 // gravity and damping with the game's (v <- (v + (F/m + g) dt) * max(0, 1 - drag dt)) for every
 // awake dynamic body, then solves every wheel (suspension, tread, side grip) and every hitch pin
-// as bounded velocity rows on the bodies, a few iterations over all of them together so that a
-// braked train holds as one. Bullet's own solver then handles the shapes' contacts and the
-// hitches' angle limits, and the rows get a last say after it (afterContacts) so that what the
-// contacts did (a load on a machine) cannot walk a held wheel.
+// as bounded velocity rows on the bodies, warm started from the last step and iterated island by
+// island (the bodies that push only each other: a rig) until they settle, so that a braked train
+// holds as one. Bullet's own solver then handles the shapes' contacts and the hitches' angle
+// limits (only those near a limit), and the rows get a last say after it (afterContacts) so that
+// what the contacts did (a load on a machine) cannot walk a held wheel.
 
 #include <cstdint>
 #include <vector>
