@@ -340,13 +340,13 @@ bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt
   const btVector3 at = hit.point + up * w.forceAppPointDistance;
   r.relBody = at - body->getCenterOfMassPosition();
   r.relGround = r.ground ? at - r.ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
-  r.alongNormal = contactAxis(body, r.relBody, r.ground, r.relGround, r.normal);
-  r.alongForward = contactAxis(body, r.relBody, r.ground, r.relGround, r.forward);
-  r.alongSide = contactAxis(body, r.relBody, r.ground, r.relGround, r.side);
   r.kNormal = denominator(body, r.relBody, r.normal) + denominator(r.ground, r.relGround, r.normal);
   r.kForward =
       denominator(body, r.relBody, r.forward) + denominator(r.ground, r.relGround, r.forward);
   r.kSide = denominator(body, r.relBody, r.side) + denominator(r.ground, r.relGround, r.side);
+  r.alongNormal = contactAxis(body, r.relBody, r.ground, r.relGround, r.normal);
+  r.alongForward = contactAxis(body, r.relBody, r.ground, r.relGround, r.forward);
+  r.alongSide = contactAxis(body, r.relBody, r.ground, r.relGround, r.side);
 
   // Soft spring-damper: unconditionally stable at any stiffness and step.
   const float cosAlpha = std::max(0.1f, up.dot(r.normal));
