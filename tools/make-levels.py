@@ -618,7 +618,7 @@ def pose_gate(name, pos, parts, nxt, number, total, wrong, active=False, narrow=
     if narrow:
         n["overrides"]["Post L"]["position"] = [-1.8, 1.5, 0]
         n["overrides"]["Post R"]["position"] = [1.8, 1.5, 0]
-        n["overrides"]["Banner"]["scale"] = [3.85, 0.5, 0.15]
+        n["overrides"]["Banner"]["scale"] = [0.6, 1, 1]  # 3.6 m between the posts of 6
     return n
 
 
