@@ -77,7 +77,7 @@ Mesh gateBanner() {
 
 // One arm of a chevron pointing down, centred at x = 0: `side` -1 draws the left arm.
 std::vector<Vec2> chevronArm(float side) {
-  const float top = 0.2f, apex = -0.12f, reach = 0.3f, stroke = 0.13f;
+  const float top = 0.25f, apex = -0.25f, reach = 0.42f, stroke = 0.17f;
   return {
       {side * reach, top}, {side * (reach - stroke), top}, {0, apex + stroke * 1.4f}, {0, apex}};
 }
@@ -90,7 +90,7 @@ Mesh gateBannerTrim() {
   for (float y : {kBannerBottom, kBannerTop})
     m.cylinder(at({0, y, 0}, kZ, 90), 0.05f, kPostGap, 8, false);
   const float centre = (kBannerBottom + kBannerTop) * 0.5f;
-  for (float x : {-1.7f, 0.0f, 1.7f})
+  for (float x : {-1.8f, 0.0f, 1.8f})
     for (float side : {-1.0f, 1.0f}) m.prism(at({x, centre, 0}), chevronArm(side), 0.1f);
   return m;
 }
