@@ -351,6 +351,7 @@ std::vector<Model> gameModels() {
   for (Model& m : implementModels()) out.push_back(std::move(m));
   for (Model& m : farmModels()) out.push_back(std::move(m));
   for (Model& m : courseModels()) out.push_back(std::move(m));
+  for (Model& m : linkageModels()) out.push_back(std::move(m));
   std::set<std::string> shapes;  // one mesh per shape of ground
   for (const GroundLayout& layout : groundLayouts())
     if (shapes.insert(layout.shape).second)

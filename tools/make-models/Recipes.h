@@ -13,8 +13,9 @@ std::vector<Model> machineModels();
 std::vector<Model> implementModels();
 std::vector<Model> loaderModels();
 std::vector<Model> farmModels();
-std::vector<Model> courseModels();  // course gates and the chimney
-std::vector<Model> gameModels();    // both, in a fixed order
+std::vector<Model> courseModels();   // course gates and the chimney
+std::vector<Model> linkageModels();  // the tractor's lift links
+std::vector<Model> gameModels();     // both, in a fixed order
 
 // The unit axes the recipes build along.
 inline const Vec3 kX(1, 0, 0), kY(0, 1, 0), kZ(0, 0, 1);
