@@ -30,7 +30,7 @@ Mesh lowerLink(float length) {
 }
 
 // The top link, 0.6 m: a turnbuckle barrel with its handle between two threaded rods ending in
-// eyes, all steel (slot 0), the pins and the handle dark (slot 1).
+// eyes with their pins, all steel: one draw.
 Mesh topLink() {
   Mesh m;
   const float eye = 0.25f;
@@ -38,7 +38,6 @@ Mesh topLink() {
   m.cylinder(at({0, 0, 0}, kX, 90), 0.038f, 0.24f, 10);
   m.cylinder(at({0, 0, 0}, kX, 90), 0.022f, 2 * eye - 0.06f, 8, false);
   for (float z : {-eye, eye}) crossPin(m, z, 0.045f, 0.05f, 10);
-  m.useSlot(1);
   for (float z : {-eye, eye}) crossPin(m, z, 0.018f, 0.11f, 6);
   m.cylinder(at({0.1f, 0, 0.05f}, kZ, 90), 0.012f, 0.2f, 6);  // the turning handle
   return m;
@@ -50,7 +49,7 @@ std::vector<Model> linkageModels() {
   std::vector<Model> out;
   out.push_back(single("lower_link.glb", {paint, steel}, "Link", lowerLink(0.7f)));
   out.push_back(single("front_lift_arm.glb", {paint, steel}, "Arm", lowerLink(0.6f)));
-  out.push_back(single("top_link.glb", {steel, dark}, "Link", topLink()));
+  out.push_back(single("top_link.glb", {steel}, "Link", topLink()));
   return out;
 }
 
