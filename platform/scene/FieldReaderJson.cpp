@@ -27,7 +27,8 @@ void FieldReader::reportUnknown(std::initializer_list<const char*> reserved) {
         std::find(claimed_.begin(), claimed_.end(), key) != claimed_.end() ||
         std::any_of(reserved.begin(), reserved.end(), [&k = key](const char* r) { return k == r; });
     if (!known)
-      fail({place_.where + loader::step(key), ""}, place_.label + " has no field \"" + key + "\"");
+      fail({place_.where + loader::step(key), ""},
+           place_.label + " has no field \"" + std::string(key) + "\"");
   }
 }
 

@@ -8,6 +8,8 @@
 #include <limits>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace furrow::loader {
 
 // A regular file in one read of its size: copying through a string stream was a twentieth of a
@@ -67,20 +69,20 @@ size_t tooDeep(const std::string& text) {
 
 }  // namespace
 
-std::optional<Json> parseJson(const std::string& text, std::string& error) {
+std::optional<nlohmann::json> parseJson(const std::string& text, std::string& error) {
   if (const size_t at = tooDeep(text); at != std::string::npos) {
     error = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
             lineAndColumn(text, at);
     return std::nullopt;
   }
   try {
-    return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const Json::parse_error& e) {
+    return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+  } catch (const nlohmann::json::parse_error& e) {
     // e.byte is one past the last character read.
     size_t last = std::min(e.byte, text.size() + 1);
     error = "JSON syntax error at " + lineAndColumn(text, last > 0 ? last - 1 : 0) + ": " +
             syntaxDetail(e.what());
-  } catch (const Json::out_of_range& e) {
+  } catch (const nlohmann::json::out_of_range& e) {
     // A number beyond a double; the library names the number but not where it stands.
     const std::string what = e.what();
     const size_t open = what.find('\''), close = what.rfind('\'');
@@ -89,10 +91,24 @@ std::optional<Json> parseJson(const std::string& text, std::string& error) {
     const size_t at = number.empty() ? std::string::npos : text.find(number);
     error = "number " + number + " is beyond the range of numbers" +
             (at == std::string::npos ? std::string() : " at " + lineAndColumn(text, at));
-  } catch (const Json::exception& e) {
+  } catch (const nlohmann::json::exception& e) {
     error = std::string("JSON error: ") + syntaxDetail(e.what());
   }
   return std::nullopt;
+}
+
+// The library's parser stays the reference: what the fast one does not take (an error, a \u
+// escape, a number beyond a double) it parses or explains, with its own words.
+std::optional<JsonDocument> parseDocument(std::string text, std::string& error) {
+  if (const size_t at = tooDeep(text); at != std::string::npos) {
+    error = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
+            lineAndColumn(text, at);
+    return std::nullopt;
+  }
+  if (std::optional<JsonDocument> doc = JsonDocument::parse(text)) return doc;
+  std::optional<nlohmann::json> tree = parseJson(text, error);
+  if (!tree) return std::nullopt;
+  return JsonDocument::copyOf(*tree);
 }
 
 std::string step(std::string_view key) {
@@ -108,23 +124,32 @@ std::string step(std::string_view key) {
   return out;
 }
 
+namespace {
+// A number as the JSON library writes it, so messages keep their digits.
+std::string numberText(const Json& j) {
+  if (j.type() == Json::Type::Integer) return nlohmann::json(j.get<int64_t>()).dump();
+  if (j.type() == Json::Type::Unsigned) return nlohmann::json(j.get<uint64_t>()).dump();
+  return nlohmann::json(j.get<double>()).dump();
+}
+}  // namespace
+
 std::string describe(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null:
+    case Json::Type::Null:
       return "null";
-    case Json::value_t::boolean:
+    case Json::Type::Boolean:
       return j.get<bool>() ? "true" : "false";
-    case Json::value_t::string: {
+    case Json::Type::String: {
       std::string s = j.get<std::string>();
       if (s.size() > 40) s = s.substr(0, 37) + "...";
       return "text \"" + s + "\"";
     }
-    case Json::value_t::array:
+    case Json::Type::Array:
       return "a list of " + std::to_string(j.size());
-    case Json::value_t::object:
+    case Json::Type::Object:
       return "an object";
     default:
-      return "the number " + j.dump();
+      return "the number " + numberText(j);
   }
 }
 
@@ -136,7 +161,7 @@ bool mismatch(const Json& j, const char* expected, std::string& error) {
 
 // A float field holding a number it cannot: it would load as an infinity.
 bool outOfRange(const Json& j, std::string& error) {
-  error = "the number " + j.dump() + " is beyond the range of a float (about 3.4e38)";
+  error = "the number " + numberText(j) + " is beyond the range of a float (about 3.4e38)";
   return false;
 }
 

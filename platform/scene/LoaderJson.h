@@ -6,15 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/input/Key.h"
 #include "platform/math/Math.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/JsonDocument.h"
 
 namespace furrow::loader {
 
-using Json = nlohmann::json;
+using Json = JsonValue;
 
 inline JsonRef refOf(const Json& j) {
   return JsonRef(&j);
@@ -29,7 +30,9 @@ std::optional<std::string> readTextFile(const std::string& path);
 // Deeper documents are refused before parsing: nothing we write needs more, and a hostile one
 // would exhaust the stack of the code that walks it.
 constexpr int kMaxJsonDepth = 256;
-std::optional<Json> parseJson(const std::string& text, std::string& error);
+std::optional<nlohmann::json> parseJson(const std::string& text, std::string& error);
+// The same for the scene loader, into a JsonDocument (faster to make, read and drop).
+std::optional<JsonDocument> parseDocument(std::string text, std::string& error);
 
 // A JSON path step: the key with '~' and '/' escaped, after a '/'.
 std::string step(std::string_view key);

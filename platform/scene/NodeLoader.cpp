@@ -14,7 +14,8 @@ void reportUnknownKeys(LoadScope& scope, const Json& j, const std::string& where
     bool known =
         std::any_of(allowed.begin(), allowed.end(), [&k = key](const char* a) { return k == a; });
     if (!known)
-      scope.error(where + step(key), std::string("unknown ") + what + " key \"" + key + "\"");
+      scope.error(where + step(key),
+                  std::string("unknown ") + what + " key \"" + std::string(key) + "\"");
   }
 }
 

@@ -18,7 +18,7 @@ namespace furrow {
 struct PrefabCache {
   struct Entry {
     std::string file;
-    std::optional<loader::Json> document;
+    std::optional<JsonDocument> document;
     std::string problem;  // why there is no document
     bool opened = false;  // the file exists (a syntax error is the file's fault, not the caller's)
     bool reported = false;

@@ -98,7 +98,7 @@ const PrefabCache::Entry* NodeLoader::prefab(LoadScope& scope, const std::string
     e.file = context_.engine.assets().pathOf("prefabs/" + name + ".json");
     std::optional<std::string> text = loader::readTextFile(e.file);
     e.opened = text.has_value();
-    if (text) e.document = loader::parseJson(*text, e.problem);
+    if (text) e.document = loader::parseDocument(std::move(*text), e.problem);
   }
   if (!e.opened) {
     scope.error(where, "no prefab \"" + name + "\" (cannot open " + e.file + ")");
@@ -117,7 +117,7 @@ Node* NodeLoader::instantiate(const std::string& prefabName, const PrefabCache::
                               Node* parent, const std::string* name) {
   LoadScope inner(context_, entry.file, /*prefab=*/true);
   prefabStack_.push_back(prefabName);
-  Node* root = build(inner, *entry.document, parent, "", name);
+  Node* root = build(inner, entry.document->root(), parent, "", name);
   prefabStack_.pop_back();
   if (!root) return nullptr;
   inner.setRoot(root);
@@ -134,7 +134,8 @@ void NodeLoader::applyOverrides(LoadScope& scope, const Json& overrides, Node& r
   }
   // One override per node: two spellings of one path would write the same fields twice.
   std::unordered_map<Node*, std::string> seen;
-  for (const auto& [path, values] : overrides.items()) {
+  for (const auto& [key, values] : overrides.items()) {
+    const std::string path(key);
     const std::string at = where + step(path);
     Node* target = root.findPath(loader::normalizePath(path));
     if (!target) {
@@ -167,7 +168,8 @@ void NodeLoader::applyOverride(LoadScope& scope, const Json& o, Node& node,
                 "expected an object of component type names, found " + loader::describe(*list));
     return;
   }
-  for (const auto& [typeName, values] : list->items()) {
+  for (const auto& [key, values] : list->items()) {
+    const std::string typeName(key);
     const std::string at = where + "/components" + step(typeName);
     Component* target = firstOfType(node, typeName);
     const ComponentType* type = target ? context_.engine.registry().typeOf(*target) : nullptr;

@@ -16,14 +16,14 @@ using loader::Json;
 
 namespace {
 
-std::optional<Json> readDocument(const std::string& file, std::vector<LoadError>& errors) {
+std::optional<JsonDocument> readDocument(const std::string& file, std::vector<LoadError>& errors) {
   std::optional<std::string> text = loader::readTextFile(file);
   if (!text) {
     errors.push_back({file, "", "cannot open the file"});
     return std::nullopt;
   }
   std::string problem;
-  std::optional<Json> doc = loader::parseJson(*text, problem);
+  std::optional<JsonDocument> doc = loader::parseDocument(std::move(*text), problem);
   if (!doc) errors.push_back({file, "", problem});
   return doc;
 }
@@ -110,8 +110,9 @@ bool build(LoadContext& ctx, PrefabCache& prefabs, const Json& doc, const std::s
 std::vector<SceneSource> readSceneIndex(const std::string& assetsDir,
                                         std::vector<LoadError>& errors) {
   const std::string file = assetsDir + "/scenes/index.json";
-  std::optional<Json> doc = readDocument(file, errors);
-  if (!doc) return {};
+  std::optional<JsonDocument> parsed = readDocument(file, errors);
+  if (!parsed) return {};
+  const Json* doc = &parsed->root();
   auto list = doc->is_object() ? doc->find("scenes") : doc->end();
   if (!doc->is_object() || list == doc->end() || !list->is_array()) {
     errors.push_back({file, "", "expected { \"scenes\": [ { \"name\", \"file\" }, ... ] }"});
@@ -137,8 +138,9 @@ std::vector<SceneSource> readSceneIndex(const std::string& assetsDir,
 
 std::unique_ptr<Scene> loadSceneFile(Engine& engine, const SceneSource& source,
                                      std::vector<LoadError>& errors) {
-  std::optional<Json> doc = readDocument(source.file, errors);
-  if (!doc) return nullptr;
+  std::optional<JsonDocument> parsed = readDocument(source.file, errors);
+  if (!parsed) return nullptr;
+  const Json* doc = &parsed->root();
   auto scene = std::make_unique<Scene>(engine, source.name, source.buildIndex);
   scene->setFile(source.file);
   scene->beginLoading();
@@ -153,11 +155,12 @@ std::unique_ptr<Scene> loadSceneFile(Engine& engine, const SceneSource& source,
 bool loadNodesFromText(Scene& scene, const std::string& text, const std::string& fileLabel,
                        std::vector<LoadError>& errors) {
   std::string problem;
-  std::optional<Json> doc = loader::parseJson(text, problem);
-  if (!doc) {
+  std::optional<JsonDocument> parsed = loader::parseDocument(text, problem);
+  if (!parsed) {
     errors.push_back({fileLabel, "", problem});
     return false;
   }
+  const Json* doc = &parsed->root();
   Engine& engine = scene.engine();
   PrefabCache prefabs;  // shared by both builds, so both see the same prefab files
   {

@@ -27,6 +27,14 @@ constexpr const char* kSchema =
     "  PRIMARY KEY(level, name));"
     "PRAGMA user_version=1;";
 
+constexpr int kSchemaVersion = 1;  // the user_version kSchema sets
+
+// The file's PRAGMA user_version, or -1 if it cannot be read.
+int schemaVersion(const sqlite::Db& db) {
+  sqlite::Statement version(db.get(), "PRAGMA user_version");
+  return version.ok() && version.step() == SQLITE_ROW ? static_cast<int>(version.integer(0)) : -1;
+}
+
 std::string timestamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm tm{};
@@ -150,16 +158,25 @@ std::string SaveFile::tryOpenOnce(int& code) {
     return error;
   }
   sqlite3_busy_timeout(db.get(), options_.busyTimeoutMs);
-  // A file that is not a database fails here, at the first read of its header. The schema is
-  // made under a write lock taken up front, so two games creating the file at once wait for
-  // each other instead of failing on a stale read.
-  const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "BEGIN IMMEDIATE",
-                         kSchema, "COMMIT"};
-  for (const char* sql : setup) {
+  // A file that is not a database fails here, at the first read of its header.
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
     code = db.exec(sql, &error);
     if (code != SQLITE_OK) {
       s_.reset();
       return error;
+    }
+  }
+  // A file of this version has its tables: making them again would write, and checkpoint at
+  // close, on every start. The tables are made under a write lock taken up front, so two games
+  // creating the file at once wait for each other instead of failing on a stale read.
+  const bool current = schemaVersion(db) == kSchemaVersion && s_->prepare();
+  if (!current) {
+    for (const char* sql : {"BEGIN IMMEDIATE", kSchema, "COMMIT"}) {
+      code = db.exec(sql, &error);
+      if (code != SQLITE_OK) {
+        s_.reset();
+        return error;
+      }
     }
   }
   sqlite::Statement check(db.get(), "PRAGMA quick_check");
@@ -167,7 +184,7 @@ std::string SaveFile::tryOpenOnce(int& code) {
   if (rc != SQLITE_ROW) {
     code = rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
     error = db.lastError();
-  } else if (check.text(0) != "ok" || !s_->prepare()) {
+  } else if (check.text(0) != "ok" || (!current && !s_->prepare())) {
     code = SQLITE_CORRUPT;
     error = check.text(0) != "ok" ? "integrity check failed" : db.lastError();
   } else {

@@ -1,0 +1,144 @@
+// The loader's own JSON documents hold exactly what the JSON library would read from the same
+// text, and a text either refuses gets the library's message.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/LoaderJson.h"
+
+namespace furrow {
+namespace {
+
+using nlohmann::json;
+
+// Same types, values, member order and lengths all the way down; `at` says where they differ.
+void expectSame(const JsonValue& mine, const json& theirs, const std::string& at) {
+  using T = JsonValue::Type;
+  switch (theirs.type()) {
+    case json::value_t::null:
+      EXPECT_EQ(mine.type(), T::Null) << at;
+      break;
+    case json::value_t::boolean:
+      ASSERT_EQ(mine.type(), T::Boolean) << at;
+      EXPECT_EQ(mine.get<bool>(), theirs.get<bool>()) << at;
+      break;
+    case json::value_t::number_integer:
+      ASSERT_EQ(mine.type(), T::Integer) << at;
+      EXPECT_EQ(mine.get<int64_t>(), theirs.get<int64_t>()) << at;
+      break;
+    case json::value_t::number_unsigned:
+      ASSERT_EQ(mine.type(), T::Unsigned) << at;
+      EXPECT_EQ(mine.get<uint64_t>(), theirs.get<uint64_t>()) << at;
+      break;
+    case json::value_t::number_float:
+      ASSERT_EQ(mine.type(), T::Float) << at;
+      EXPECT_EQ(mine.get<double>(), theirs.get<double>()) << at;  // bit for bit, not nearly
+      break;
+    case json::value_t::string:
+      ASSERT_EQ(mine.type(), T::String) << at;
+      EXPECT_EQ(mine.get<std::string>(), theirs.get<std::string>()) << at;
+      break;
+    case json::value_t::array:
+      ASSERT_EQ(mine.type(), T::Array) << at;
+      ASSERT_EQ(mine.size(), theirs.size()) << at;
+      for (size_t i = 0; i < theirs.size(); ++i)
+        expectSame(mine[i], theirs[i], at + "/" + std::to_string(i));
+      break;
+    case json::value_t::object: {
+      ASSERT_EQ(mine.type(), T::Object) << at;
+      ASSERT_EQ(mine.size(), theirs.size()) << at;
+      size_t i = 0;
+      for (const auto& [key, value] : theirs.items()) {
+        EXPECT_EQ(mine.items()[i].key, key) << at;
+        expectSame(mine.items()[i].value, value, at + "/" + key);
+        EXPECT_TRUE(mine.contains(key)) << at + "/" + key;
+        ++i;
+      }
+      break;
+    }
+    default:
+      ADD_FAILURE() << at << ": unexpected library type";
+  }
+}
+
+TEST(JsonDocument, ReadsWhatTheLibraryReads) {
+  // Each text, and whether the loader's own parser takes it (the rest go through the library).
+  const std::pair<const char*, bool> texts[] = {
+      {R"({"b": 1, "a": [true, false, null], "c": {"z": "x", "y": {}}, "e": []})", true},
+      // Repeated keys keep the last value; keys sort as bytes.
+      {R"({"k": 1, "K": 2, "k": 3, "_": 4, "kk": 5, "k": {"n": 6}})", true},
+      // Whole numbers stay whole while they fit 64 bits; the rest are doubles.
+      {R"([0, -0, 7, -7, 9223372036854775807, -9223372036854775808, 18446744073709551615,
+           18446744073709551616, -9223372036854775809, 0.1, -2.5e-3, 1E5, 1e+2, 3.4028235e38,
+           2.2250738585072014e-308, 0.30000000000000004])",
+       true},
+      {"[1e-400]", false},  // below the smallest double: the library reads it as 0
+      // Escapes and UTF-8 (Turkish, a 4-byte sign); \u escapes are the library's.
+      {R"(["a\"b\\c\/d\b\f\n\r\t", "çalıştır 🚜", ""])", true},
+      {R"(["\u00e7\u011f\ud83d\ude9c"])", false},
+      // Comments wherever white space may stand, a byte-order mark first.
+      {"\xEF\xBB\xBF // leading\n{ /* in */ \"a\" /**/ : // x\n [1 /* , */, 2] } // trailing",
+       true},
+      {"  \"just a string\"  ", true},
+      {"-12.5e1", true},
+  };
+  for (const auto& [text, fast] : texts) {
+    std::string copy = text;
+    EXPECT_EQ(JsonDocument::parse(copy).has_value(), fast) << text;
+    std::string error;
+    std::optional<JsonDocument> doc = loader::parseDocument(text, error);
+    ASSERT_TRUE(doc) << text << ": " << error;
+    expectSame(doc->root(), json::parse(text, nullptr, true, true), text);
+  }
+  // Many members take the sort for long objects; the last of each repeated key wins.
+  std::string many = "{";
+  for (int i = 0; i < 300; ++i)
+    many += "\"k" + std::to_string(i % 150) + "\": " + std::to_string(i) + (i < 299 ? ", " : "}");
+  std::string error;
+  std::optional<JsonDocument> doc = loader::parseDocument(many, error);
+  ASSERT_TRUE(doc) << error;
+  expectSame(doc->root(), json::parse(many), "many");
+  EXPECT_EQ(doc->root()["k7"].get<int>(), 157);
+  EXPECT_TRUE(doc->root()["missing"].is_null());
+}
+
+TEST(JsonDocument, RefusesWhatTheLibraryRefusesWithItsMessage) {
+  const char* texts[] = {
+      "",
+      "{",
+      "[1, 2,]",
+      "{\"a\": 1,}",
+      "{\"a\" 1}",
+      "{a: 1}",
+      "[01]",
+      "[1.]",
+      "[.5]",
+      "[1e]",
+      "[-]",
+      "[1e999]",
+      "tru",
+      "nul",
+      "[true false]",
+      "{} {}",
+      "\"tab\tinside\"",
+      "\"bad escape \\x\"",
+      "\"lone surrogate \\ud83d\"",
+      "\"cut \xC3\"",
+      "\"overlong \xC0\xAF\"",
+      "\"surrogate in UTF-8 \xED\xA0\x80\"",
+      "[1] /* never closed",
+      "[1] / 2",
+      "\xEF\xBB",
+  };
+  for (const char* text : texts) {
+    std::string mine, theirs;
+    EXPECT_FALSE(loader::parseDocument(text, mine)) << text;
+    EXPECT_FALSE(loader::parseJson(text, theirs)) << text;
+    EXPECT_FALSE(mine.empty()) << text;
+    EXPECT_EQ(mine, theirs) << text;
+  }
+}
+
+}  // namespace
+}  // namespace furrow
