@@ -87,6 +87,38 @@ TEST_F(SaveFileTest, ProgressSurvivesReopening) {
   EXPECT_FALSE(save.levelCompleted("Level 2"));
 }
 
+// A file of this version is only read on opening: rewriting it would cost every start a write
+// and a checkpoint. A table gone from it is made again, the rest of the progress kept.
+TEST_F(SaveFileTest, AFileOfThisVersionIsOnlyReadWhenOpenedAndAMissingTableIsMadeAgain) {
+  {
+    SaveFile save(logger, file);
+    EXPECT_TRUE(save.setInt("kept", 7));
+    EXPECT_TRUE(save.setLevelCompleted("Level 1", true));
+  }
+  auto bytes = [this] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  {
+    SaveFile save(logger, file);
+    EXPECT_EQ(save.getInt("kept", 0), 7);
+  }
+  EXPECT_EQ(bytes(), before);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "DROP TABLE level_progress", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  SaveFile save(logger, file);
+  ASSERT_TRUE(save.isOpen());
+  EXPECT_EQ(save.getInt("kept", 0), 7);
+  EXPECT_FALSE(save.levelCompleted("Level 1"));
+  EXPECT_TRUE(save.setLevelCompleted("Level 2", true));
+  EXPECT_TRUE(save.levelCompleted("Level 2"));
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 // Each way a save file can be found damaged: not a database at all, or a database whose pages
 // were overwritten. Either way the game starts fresh and the old file is kept aside.
 TEST_F(SaveFileTest, DamagedFileIsSetAsideAndTheGameStartsFresh) {
