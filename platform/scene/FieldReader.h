@@ -36,14 +36,33 @@ class JsonRef {
 };
 
 // Where a value sits: its JSON path in the file and a label for messages
-// ("Tractor A: Tractor_01.wheels[0]").
-struct FieldPlace {
-  std::string where;
-  std::string label;
-  FieldPlace child(const char* name) const { return {where + "/" + name, label + "." + name}; }
-  FieldPlace item(size_t i) const {
-    return {where + "/" + std::to_string(i), label + "[" + std::to_string(i) + "]"};
-  }
+// ("Tractor A: Tractor_01.wheels[0]"). Both are spelled out only when a message needs them (a
+// load visits every field of every component twice): a place inside another keeps a pointer to
+// it, which must outlive it, and adds its own step.
+class FieldPlace {
+ public:
+  FieldPlace(std::string where, std::string label)
+      : where_(std::move(where)), label_(std::move(label)) {}
+  // A node's place, labelled by its path, or a component's, by the path and its type
+  // ("Tractor A: Tractor_01").
+  FieldPlace(std::string where, const Node& node, const char* type = nullptr)
+      : where_(std::move(where)), node_(&node), type_(type) {}
+
+  FieldPlace child(const char* name) const { return FieldPlace(this, name, 0); }
+  FieldPlace item(size_t i) const { return FieldPlace(this, nullptr, i); }
+  std::string where() const;
+  std::string label() const;
+
+ private:
+  FieldPlace(const FieldPlace* parent, const char* name, size_t index)
+      : parent_(parent), name_(name), index_(index) {}
+
+  const FieldPlace* parent_ = nullptr;  // the place this one lies in; null for an outermost one
+  const char* name_ = nullptr;          // this step's field name; null for a list item
+  size_t index_ = 0;                    // this step's list index
+  std::string where_, label_;           // an outermost place's path and label
+  const Node* node_ = nullptr;          // a component's node, if the label is made from it
+  const char* type_ = nullptr;          // and the component's type name, if any
 };
 
 // Binds a reference stored at `slot` to `node` in pass two; false with `error` if it cannot.
@@ -102,7 +121,7 @@ class FieldReader {
   // Records a node path to bind in pass two; null leaves the reference unset.
   void deferReference(JsonRef v, void* slot, BindReference bind, const FieldPlace& place);
   Assets& assets();
-  void fail(const FieldPlace& place, const std::string& reason);
+  void fail(const FieldPlace& place, const std::string& reason);  // at place.where()
   void markFailed(const void* slot, size_t size);
   bool failedAt(const void* slot) const;
 
@@ -134,7 +153,7 @@ void FieldReader::operator()(const char* name, T& member, unsigned flags) {
   JsonRef value = claim(name);
   if (!value) return;
   if (flags & kState) {
-    fail(place, place.label + " is run-time state; a file cannot set it");
+    fail(place, place.label() + " is run-time state; a file cannot set it");
     return;
   }
   readAny(value, member, flags, place);
@@ -182,7 +201,8 @@ void FieldReader::readPointer(JsonRef value, P*& out, const FieldPlace& place) {
       std::string error;
       out = assets().get<P>(name, error);
       if (!out) {
-        fail(place, place.label + ": cannot load " + P::kAssetKind + " \"" + name + "\": " + error);
+        fail(place,
+             place.label() + ": cannot load " + P::kAssetKind + " \"" + name + "\": " + error);
         markFailed(&out, sizeof out);
       }
     }
@@ -233,7 +253,7 @@ template <class T>
 void FieldReader::checkSet(T& member, unsigned flags, const FieldPlace& place) {
   if constexpr (std::is_pointer_v<T>) {
     if (!member && !(flags & kOptional) && !failedAt(&member))
-      fail(place, place.label + " is required but not set");
+      fail(place, place.label() + " is required but not set");
   } else if constexpr (detail::kIsVector<T>) {
     if constexpr (!std::is_same_v<T, std::vector<bool>>)
       for (size_t i = 0; i < member.size(); ++i) checkSet(member[i], flags, place.item(i));

@@ -11,6 +11,17 @@ namespace furrow {
 using loader::deref;
 using loader::Json;
 
+std::string FieldPlace::where() const {
+  if (!parent_) return where_;
+  return parent_->where() + "/" + (name_ ? std::string(name_) : std::to_string(index_));
+}
+
+std::string FieldPlace::label() const {
+  if (!parent_ && node_) return type_ ? node_->path() + ": " + type_ : node_->path();
+  if (!parent_) return label_;
+  return parent_->label() + (name_ ? "." + std::string(name_) : "[" + std::to_string(index_) + "]");
+}
+
 FieldReader::FieldReader(LoadScope& scope, JsonRef object, FieldPlace place)
     : scope_(&scope), object_(object), place_(std::move(place)) {}
 
@@ -27,8 +38,8 @@ void FieldReader::reportUnknown(std::initializer_list<const char*> reserved) {
         std::find(claimed_.begin(), claimed_.end(), key) != claimed_.end() ||
         std::any_of(reserved.begin(), reserved.end(), [&k = key](const char* r) { return k == r; });
     if (!known)
-      fail({place_.where + loader::step(key), ""},
-           place_.label + " has no field \"" + std::string(key) + "\"");
+      scope_->error(place_.where() + loader::step(key),
+                    place_.label() + " has no field \"" + std::string(key) + "\"");
   }
 }
 
@@ -44,7 +55,7 @@ template <class T>
 bool FieldReader::convertValue(JsonRef v, T& out, const FieldPlace& place) {
   std::string error;
   if (loader::convert(deref(v), out, error)) return true;
-  fail(place, place.label + ": " + error);
+  fail(place, place.label() + ": " + error);
   return false;
 }
 
@@ -86,13 +97,13 @@ bool FieldReader::isNull(JsonRef v) const {
 
 bool FieldReader::isObject(JsonRef v, const FieldPlace& place) {
   if (deref(v).is_object()) return true;
-  fail(place, place.label + ": expected an object, found " + loader::describe(deref(v)));
+  fail(place, place.label() + ": expected an object, found " + loader::describe(deref(v)));
   return false;
 }
 
 bool FieldReader::arraySize(JsonRef v, size_t& size, const FieldPlace& place) {
   if (!deref(v).is_array()) {
-    fail(place, place.label + ": expected a list, found " + loader::describe(deref(v)));
+    fail(place, place.label() + ": expected a list, found " + loader::describe(deref(v)));
     return false;
   }
   size = deref(v).size();
@@ -108,7 +119,8 @@ bool FieldReader::readName(JsonRef v, std::string& out, const char* what, const 
     out = deref(v).get<std::string>();
     return true;
   }
-  fail(place, place.label + ": expected " + what + " or null, found " + loader::describe(deref(v)));
+  fail(place,
+       place.label() + ": expected " + what + " or null, found " + loader::describe(deref(v)));
   return false;
 }
 
@@ -128,7 +140,7 @@ Assets& FieldReader::assets() {
 }
 
 void FieldReader::fail(const FieldPlace& place, const std::string& reason) {
-  scope_->error(place.where, reason);
+  scope_->error(place.where(), reason);
 }
 
 void FieldReader::markFailed(const void* slot, size_t size) {

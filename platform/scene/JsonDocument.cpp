@@ -206,12 +206,14 @@ class JsonParser {
   }
 
   bool array(JsonValue& out) {
+    if (++depth_ > JsonDocument::kMaxDepth) return false;
     ++p_;
     const size_t base = items_.size();
     if (!space()) return false;
     if (p_ != end_ && *p_ == ']') {
       ++p_;
       setArray(out, nullptr, 0);
+      --depth_;
       return true;
     }
     for (;;) {
@@ -231,16 +233,19 @@ class JsonParser {
     if (n > std::numeric_limits<uint32_t>::max()) return false;
     setArray(out, arena_.copy(items_.data() + base, n), n);
     items_.resize(base);
+    --depth_;
     return true;
   }
 
   bool object(JsonValue& out) {
+    if (++depth_ > JsonDocument::kMaxDepth) return false;
     ++p_;
     const size_t base = members_.size();
     if (!space()) return false;
     if (p_ != end_ && *p_ == '}') {
       ++p_;
       setObject(out, nullptr, 0);
+      --depth_;
       return true;
     }
     for (;;) {
@@ -264,6 +269,7 @@ class JsonParser {
     JsonValue::Member* copied = arena_.copy(members_.data() + base, n);
     setObject(out, copied, sortMembers(copied, n));
     members_.resize(base);
+    --depth_;
     return true;
   }
 
@@ -381,6 +387,7 @@ class JsonParser {
   }
 
   JsonArena arena_;
+  int depth_ = 0;  // lists and objects open
   const char* p_;
   const char* end_;
   std::vector<JsonValue> items_;            // elements of the lists being read, innermost last

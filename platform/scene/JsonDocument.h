@@ -101,6 +101,9 @@ T JsonValue::get() const {
 
 class JsonDocument {
  public:
+  // Lists and objects nested deeper are left to the library (which refuses them).
+  static constexpr int kMaxDepth = 256;
+
   // Parses `text` with // and /* */ comments allowed wherever white space is, taking the text
   // over. Null, with `text` left as it was, if it is not JSON or holds what only the JSON library
   // reads (a \u escape, a number beyond a double): the caller asks the library, so messages and

@@ -100,13 +100,9 @@ std::optional<nlohmann::json> parseJson(const std::string& text, std::string& er
 // The library's parser stays the reference: what the fast one does not take (an error, a \u
 // escape, a number beyond a double) it parses or explains, with its own words.
 std::optional<JsonDocument> parseDocument(std::string text, std::string& error) {
-  if (const size_t at = tooDeep(text); at != std::string::npos) {
-    error = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
-            lineAndColumn(text, at);
-    return std::nullopt;
-  }
+  static_assert(JsonDocument::kMaxDepth == kMaxJsonDepth);
   if (std::optional<JsonDocument> doc = JsonDocument::parse(text)) return doc;
-  std::optional<nlohmann::json> tree = parseJson(text, error);
+  std::optional<nlohmann::json> tree = parseJson(text, error);  // deep texts are refused here
   if (!tree) return std::nullopt;
   return JsonDocument::copyOf(*tree);
 }

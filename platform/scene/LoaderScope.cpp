@@ -20,8 +20,8 @@ void LoadScope::error(const std::string& where, std::string reason) {
   context_->errors.push_back({file_, where, std::move(reason)});
 }
 
-void LoadScope::defer(std::string path, void* slot, BindReference bind, FieldPlace place) {
-  deferred_.push_back({std::move(path), slot, bind, std::move(place)});
+void LoadScope::defer(std::string path, void* slot, BindReference bind, const FieldPlace& place) {
+  deferred_.push_back({std::move(path), slot, bind, place.where(), place.label()});
 }
 
 void LoadScope::resolve() {
@@ -34,7 +34,7 @@ void LoadScope::resolve() {
     else if (!d.bind(d.slot, *node, why) && why.empty())
       why = "cannot refer to \"" + d.path + "\"";
     if (why.empty()) continue;
-    error(d.place.where, d.place.label + ": " + why);
+    error(d.where, d.label + ": " + why);
     context_->markFailed(d.slot, sizeof(void*));
   }
   deferred_.clear();

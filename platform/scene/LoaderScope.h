@@ -46,7 +46,7 @@ class LoadScope {
 
   void error(const std::string& where, std::string reason);
   // Remembers a reference to bind in resolve().
-  void defer(std::string path, void* slot, BindReference bind, FieldPlace place);
+  void defer(std::string path, void* slot, BindReference bind, const FieldPlace& place);
   // Pass two: binds every deferred reference, in the order they were read, so a later value
   // (an override) wins over an earlier one.
   void resolve();
@@ -58,7 +58,7 @@ class LoadScope {
     std::string path;
     void* slot;
     BindReference bind;
-    FieldPlace place;
+    std::string where, label;  // of the reference, for a message if it cannot be bound
   };
   void index(Node& node, const std::string& path);
 

@@ -22,8 +22,8 @@ void reportUnknownKeys(LoadScope& scope, const Json& j, const std::string& where
 namespace {
 // Reads `key` of `j` if present and hands it to `apply`; a mismatch is reported.
 template <class T, class Apply>
-void readKey(LoadScope& scope, const Json& j, const char* key, const std::string& where,
-             const std::string& label, Apply apply) {
+void readKey(LoadScope& scope, const Json& j, const char* key, const FieldPlace& place,
+             Apply apply) {
   auto it = j.find(key);
   if (it == j.end()) return;
   T value{};
@@ -31,7 +31,7 @@ void readKey(LoadScope& scope, const Json& j, const char* key, const std::string
   if (loader::convert(*it, value, error))
     apply(value);
   else
-    scope.error(where + "/" + key, label + "." + key + ": " + error);
+    scope.error(place.child(key).where(), place.child(key).label() + ": " + error);
 }
 
 bool usableName(const std::string& name) {
@@ -79,12 +79,12 @@ Node* NodeLoader::buildPlain(LoadScope& scope, const Json& j, Node* parent,
 
 void NodeLoader::applyNodeValues(LoadScope& scope, const Json& j, Node& node,
                                  const std::string& where) {
-  const std::string label = node.path();
-  readKey<std::string>(scope, j, "tag", where, label, [&](auto& v) { node.setTag(v); });
-  readKey<bool>(scope, j, "active", where, label, [&](bool v) { node.setActive(v); });
-  readKey<Vec3>(scope, j, "position", where, label, [&](Vec3 v) { node.setLocalPosition(v); });
-  readKey<Quat>(scope, j, "rotation", where, label, [&](Quat v) { node.setLocalRotation(v); });
-  readKey<Vec3>(scope, j, "scale", where, label, [&](Vec3 v) { node.setLocalScale(v); });
+  const FieldPlace place(where, node);
+  readKey<std::string>(scope, j, "tag", place, [&](auto& v) { node.setTag(v); });
+  readKey<bool>(scope, j, "active", place, [&](bool v) { node.setActive(v); });
+  readKey<Vec3>(scope, j, "position", place, [&](Vec3 v) { node.setLocalPosition(v); });
+  readKey<Quat>(scope, j, "rotation", place, [&](Quat v) { node.setLocalRotation(v); });
+  readKey<Vec3>(scope, j, "scale", place, [&](Vec3 v) { node.setLocalScale(v); });
 }
 
 void NodeLoader::addComponents(LoadScope& scope, const Json& list, Node& node,
@@ -116,14 +116,14 @@ void NodeLoader::addComponent(LoadScope& scope, const Json& j, Node& node,
 
 void NodeLoader::readComponent(LoadScope& scope, const Json& j, Component& component,
                                const ComponentType& type, const std::string& where, bool inList) {
-  const std::string label = component.node().path() + ": " + type.name;
+  const FieldPlace place(where, component.node(), type.name.c_str());
   if (!j.is_object()) {
-    scope.error(where,
-                label + ": expected an object of field values, found " + loader::describe(j));
+    scope.error(where, place.label() + ": expected an object of field values, found " +
+                           loader::describe(j));
     return;
   }
-  readKey<bool>(scope, j, "enabled", where, label, [&](bool on) { component.setEnabled(on); });
-  FieldReader reader(scope, loader::refOf(j), {where, label});
+  readKey<bool>(scope, j, "enabled", place, [&](bool on) { component.setEnabled(on); });
+  FieldReader reader(scope, loader::refOf(j), place);
   type.read(component, reader);
   if (inList)
     reader.reportUnknown({"type", "enabled"});
@@ -144,15 +144,15 @@ void NodeLoader::checkRequired() {
   std::vector<Component::LoadProblem> problems;
   for (const Made& m : made_) {
     LoadScope scope(context_, m.file, false);
-    const std::string label = m.component->node().path() + ": " + m.type->name;
-    FieldReader check = FieldReader::checker(scope, {m.where, label});
+    const FieldPlace place(m.where, m.component->node(), m.type->name.c_str());
+    FieldReader check = FieldReader::checker(scope, place);
     m.type->read(*m.component, check);
     if (const std::string problem = m.component->loadProblem(); !problem.empty())
       scope.error(m.where, m.component->node().path() + ": " + problem);
     problems.clear();
     m.component->checkLoaded(context_.engine.registry(), problems);
     for (const auto& p : problems)
-      scope.error(m.where + "/" + p.field, label + "." + p.field + ": " + p.reason);
+      scope.error(m.where + "/" + p.field, place.label() + "." + p.field + ": " + p.reason);
   }
 }
 

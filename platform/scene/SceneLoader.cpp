@@ -31,7 +31,7 @@ std::optional<JsonDocument> readDocument(const std::string& file, std::vector<Lo
 void readSettings(LoadScope& scope, const Json& j, SceneSettings& settings) {
   FieldPlace place{"/settings", "settings"};
   if (!j.is_object()) {
-    scope.error(place.where, "expected an object of settings, found " + loader::describe(j));
+    scope.error(place.where(), "expected an object of settings, found " + loader::describe(j));
     return;
   }
   FieldReader reader(scope, loader::refOf(j), place);
@@ -39,9 +39,9 @@ void readSettings(LoadScope& scope, const Json& j, SceneSettings& settings) {
   reader.reportUnknown();
   // Time would quietly fall back to its default step; a designer should hear about it.
   if (!(settings.fixedStep >= Time::kMinFixedStep && settings.fixedStep <= Time::kMaxFixedStep))
-    scope.error(place.where + "/fixedStep", "settings.fixedStep must lie between " +
-                                                std::to_string(Time::kMinFixedStep) + " and " +
-                                                std::to_string(Time::kMaxFixedStep) + " seconds");
+    scope.error(place.where() + "/fixedStep", "settings.fixedStep must lie between " +
+                                                  std::to_string(Time::kMinFixedStep) + " and " +
+                                                  std::to_string(Time::kMaxFixedStep) + " seconds");
 }
 
 bool isSceneDocument(const Json& doc) {

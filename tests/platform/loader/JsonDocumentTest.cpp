@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/LoaderJson.h"
 
@@ -64,7 +67,7 @@ void expectSame(const JsonValue& mine, const json& theirs, const std::string& at
 
 TEST(JsonDocument, ReadsWhatTheLibraryReads) {
   // Each text, and whether the loader's own parser takes it (the rest go through the library).
-  const std::pair<const char*, bool> texts[] = {
+  const std::pair<std::string, bool> texts[] = {
       {R"({"b": 1, "a": [true, false, null], "c": {"z": "x", "y": {}}, "e": []})", true},
       // Repeated keys keep the last value; keys sort as bytes.
       {R"({"k": 1, "K": 2, "k": 3, "_": 4, "kk": 5, "k": {"n": 6}})", true},
@@ -83,13 +86,16 @@ TEST(JsonDocument, ReadsWhatTheLibraryReads) {
       {"  \"just a string\"  ", true},
       {"-12.5e1", true},
   };
-  for (const auto& [text, fast] : texts) {
+  const std::string deepest = std::string(256, '[') + std::string(256, ']');
+  std::vector<std::pair<std::string, bool>> all(std::begin(texts), std::end(texts));
+  all.emplace_back(deepest, true);
+  for (const auto& [text, fast] : all) {
     std::string copy = text;
     EXPECT_EQ(JsonDocument::parse(copy).has_value(), fast) << text;
     std::string error;
     std::optional<JsonDocument> doc = loader::parseDocument(text, error);
     ASSERT_TRUE(doc) << text << ": " << error;
-    expectSame(doc->root(), json::parse(text, nullptr, true, true), text);
+    expectSame(doc->root(), json::parse(text, nullptr, true, true), text.substr(0, 60));
   }
   // Many members take the sort for long objects; the last of each repeated key wins.
   std::string many = "{";
@@ -131,7 +137,9 @@ TEST(JsonDocument, RefusesWhatTheLibraryRefusesWithItsMessage) {
       "[1] / 2",
       "\xEF\xBB",
   };
-  for (const char* text : texts) {
+  std::vector<std::string> all(std::begin(texts), std::end(texts));
+  all.push_back(std::string(257, '[') + std::string(257, ']'));  // one level too deep
+  for (const std::string& text : all) {
     std::string mine, theirs;
     EXPECT_FALSE(loader::parseDocument(text, mine)) << text;
     EXPECT_FALSE(loader::parseJson(text, theirs)) << text;
