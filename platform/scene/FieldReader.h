@@ -129,7 +129,7 @@ class FieldReader {
   JsonRef object_;
   FieldPlace place_;
   bool checking_ = false;
-  std::vector<std::string> claimed_;
+  std::vector<bool> claimed_;  // by member of the object: whether a field named it
 };
 
 namespace detail {

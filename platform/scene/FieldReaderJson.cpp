@@ -33,9 +33,11 @@ FieldReader FieldReader::checker(LoadScope& scope, FieldPlace place) {
 
 void FieldReader::reportUnknown(std::initializer_list<const char*> reserved) {
   if (!object_ || !deref(object_).is_object()) return;
-  for (const auto& [key, value] : deref(object_).items()) {
+  const auto members = deref(object_).items();
+  for (size_t i = 0; i < members.size(); ++i) {
+    const std::string_view key = members[i].key;
     bool known =
-        std::find(claimed_.begin(), claimed_.end(), key) != claimed_.end() ||
+        (i < claimed_.size() && claimed_[i]) ||
         std::any_of(reserved.begin(), reserved.end(), [&k = key](const char* r) { return k == r; });
     if (!known)
       scope_->error(place_.where() + loader::step(key),
@@ -44,11 +46,14 @@ void FieldReader::reportUnknown(std::initializer_list<const char*> reserved) {
 }
 
 JsonRef FieldReader::claim(const char* name) {
-  claimed_.emplace_back(name);
   if (!object_) return JsonRef();
   const Json& obj = deref(object_);
-  auto it = obj.find(name);
-  return it == obj.end() ? JsonRef() : loader::refOf(*it);
+  const JsonValue::Member* member = obj.findMember(name);
+  if (!member) return JsonRef();
+  const size_t index = static_cast<size_t>(member - obj.items().data());
+  if (claimed_.empty()) claimed_.resize(obj.items().size());
+  claimed_[index] = true;
+  return loader::refOf(member->value);
 }
 
 template <class T>

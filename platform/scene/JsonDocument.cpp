@@ -36,12 +36,17 @@ std::span<const JsonValue> JsonValue::elements() const {
   return {items_, size_};
 }
 
-const JsonValue* JsonValue::find(std::string_view key) const {
+const JsonValue::Member* JsonValue::findMember(std::string_view key) const {
   if (type_ != Type::Object) return nullptr;
   const Member* end = members_ + size_;
   const Member* it = std::lower_bound(
       members_, end, key, [](const Member& m, std::string_view k) { return m.key < k; });
-  return it != end && it->key == key ? &it->value : nullptr;
+  return it != end && it->key == key ? it : nullptr;
+}
+
+const JsonValue* JsonValue::find(std::string_view key) const {
+  const Member* m = findMember(key);
+  return m ? &m->value : nullptr;
 }
 
 const JsonValue& JsonValue::operator[](std::string_view key) const {

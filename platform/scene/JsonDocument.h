@@ -43,6 +43,7 @@ class JsonValue {
   const JsonValue& operator[](std::string_view key) const;
   // The member `key` of an object, or end() (null) if it has none or this is no object.
   const JsonValue* find(std::string_view key) const;
+  const Member* findMember(std::string_view key) const;  // the same, with its key
   const JsonValue* end() const { return nullptr; }
   bool contains(std::string_view key) const { return find(key) != nullptr; }
   // An object's members in key order (none for anything else).
