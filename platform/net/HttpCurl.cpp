@@ -1,10 +1,15 @@
 // Http's desktop backend: libcurl's multi interface, moved on by Http::poll on the main thread,
-// without threads of its own. The multi handle is made with the first request: a run that sends
-// none never loads libcurl (CurlLibrary.cpp).
+// without threads of its own. A request is handed to libcurl at the next poll, where its first
+// bytes would go out anyway; the multi handle is made then. A run that sends none, or one that
+// ends in the frame its first request is made (the home screen asks for an advert in its first
+// frame), never loads libcurl and the 30 libraries it brings (CurlLibrary.cpp).
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/net/HttpBackend.h"
 
@@ -13,8 +18,11 @@ namespace furrow {
 namespace {
 
 struct CurlTransfer : HttpTransfer {
-  CURL* easy = nullptr;   // null once finished or cancelled
-  bool overflow = false;  // the body went past maxBody and the transfer was aborted
+  CURL* easy = nullptr;             // null until handed to libcurl, and once finished or cancelled
+  std::string url;                  // what to ask for, kept until handed over
+  std::optional<std::string> form;  // the encoded form of a POST, kept until handed over
+  HttpOptions options;              // kept until handed over
+  bool overflow = false;            // the body went past maxBody and the transfer was aborted
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -50,6 +58,7 @@ class CurlMulti : public HttpMulti {
  public:
   CurlMulti() = default;
   ~CurlMulti() override {
+    for (auto& transfer : waiting_) transfer->state = HttpTransfer::State::Cancelled;
     for (auto& [easy, transfer] : running_) {
       curl_multi_remove_handle(multi_, easy);
       curl_easy_cleanup(easy);
@@ -65,18 +74,10 @@ class CurlMulti : public HttpMulti {
                                       const HttpOptions& options) override {
     auto t = std::make_shared<CurlTransfer>();
     t->maxBody = options.maxBodyBytes;
-    t->easy = curl_easy_init();
-    if (!t->easy) return finishEarly(std::move(t), "cannot create a request");
-    configure(*t, url, options);
-    if (form) {
-      const std::string body = encodeForm(*form);
-      curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-      curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    }
-    if (!multi_) multi_ = curl_multi_init();
-    if (!multi_ || curl_multi_add_handle(multi_, t->easy) != CURLM_OK)
-      return finishEarly(std::move(t), "cannot start the request");
-    running_.emplace(t->easy, t);
+    t->url = url;
+    if (form) t->form = encodeForm(*form);
+    t->options = options;
+    waiting_.push_back(t);
     return t;
   }
 
@@ -86,6 +87,12 @@ class CurlMulti : public HttpMulti {
     transfer.onDone = nullptr;
     // Every transfer this multi is given is one it started.
     auto& t = static_cast<CurlTransfer&>(transfer);
+    auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                [&t](const auto& w) { return w.get() == &t; });
+    if (waiting != waiting_.end()) {
+      waiting_.erase(waiting);  // may release the last reference but the caller's
+      return;
+    }
     if (!t.easy) return;
     // Removed from the multi before cleanup, as libcurl requires.
     curl_multi_remove_handle(multi_, t.easy);
@@ -95,9 +102,10 @@ class CurlMulti : public HttpMulti {
   }
 
   std::vector<std::shared_ptr<HttpTransfer>> collectFinished() override;
-  size_t running() const override { return running_.size(); }
+  size_t running() const override { return waiting_.size() + running_.size(); }
   void waitForActivity(int maxMs) override {
-    if (!multi_) return;  // nothing was ever sent, so nothing can arrive
+    if (!waiting_.empty()) return;  // the next poll hands them over
+    if (!multi_) return;            // nothing was ever sent, so nothing can arrive
     curl_multi_poll(multi_, nullptr, 0, maxMs, nullptr);
   }
 
@@ -111,8 +119,10 @@ class CurlMulti : public HttpMulti {
     return t;
   }
   void finish(CurlTransfer& t, CURLcode result);
+  void handOver(std::shared_ptr<CurlTransfer> t);
 
-  CURLM* multi_ = nullptr;  // null until the first request
+  std::vector<std::shared_ptr<CurlTransfer>> waiting_;  // started, not yet handed to libcurl
+  CURLM* multi_ = nullptr;  // null until the first request is handed over
   std::map<CURL*, std::shared_ptr<CurlTransfer>> running_;
   std::vector<std::shared_ptr<HttpTransfer>> early_;  // failed to start, not yet collected
 };
@@ -138,7 +148,23 @@ void CurlMulti::finish(CurlTransfer& t, CURLcode result) {
   t.easy = nullptr;
 }
 
+void CurlMulti::handOver(std::shared_ptr<CurlTransfer> t) {
+  t->easy = curl_easy_init();
+  if (!t->easy) return (void)finishEarly(std::move(t), "cannot create a request");
+  configure(*t, t->url, t->options);
+  if (t->form) {
+    curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->form->size()));
+    curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, t->form->c_str());
+    t->form.reset();
+  }
+  if (!multi_) multi_ = curl_multi_init();
+  if (!multi_ || curl_multi_add_handle(multi_, t->easy) != CURLM_OK)
+    return (void)finishEarly(std::move(t), "cannot start the request");
+  running_.emplace(t->easy, std::move(t));
+}
+
 std::vector<std::shared_ptr<HttpTransfer>> CurlMulti::collectFinished() {
+  for (auto& t : std::exchange(waiting_, {})) handOver(std::move(t));
   std::vector<std::shared_ptr<HttpTransfer>> finished = std::move(early_);
   early_.clear();
   if (!multi_) return finished;

@@ -2,6 +2,7 @@
 // accepts connections and never answers, and a port nobody listens on.
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -142,6 +143,23 @@ TEST_F(HttpTest, GetDeliversStatusTextAndBytesInPoll) {
   EXPECT_EQ(b[0], 0x89);
   EXPECT_EQ(b[4], 0x00);
   EXPECT_EQ(b[6], 0xff);
+}
+
+// A request is handed to libcurl by the next poll: a run that ends in the frame of its first
+// request (the home screen asks for an advert at once) never loads libcurl and its 30 libraries.
+TEST_F(HttpTest, LibcurlIsLoadedByThePollThatHandsTheFirstRequestOver) {
+  auto curlLoaded = [] {
+    void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+  };
+  if (curlLoaded()) GTEST_SKIP() << "an earlier test in this process loaded libcurl";
+  HttpRequest request = http.get(url("/hello"));
+  EXPECT_EQ(http.running(), 1u);
+  EXPECT_FALSE(curlLoaded());
+  finish(request);
+  EXPECT_EQ(request.response().text(), "hello, farmer");
+  EXPECT_TRUE(curlLoaded());
 }
 
 TEST_F(HttpTest, RedirectsAreNotFollowed) {
