@@ -1,7 +1,9 @@
 #include "platform/scene/JsonDocument.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -385,10 +387,24 @@ class JsonParser {
       }
     }
     double d = 0;
-    const auto r = std::from_chars(start, p_, d);
-    if (r.ec != std::errc() || r.ptr != p_) return false;  // beyond a double: the library decides
+    if (!readDouble(start, p_, d)) return false;  // beyond a double: the library decides
     setFloat(out, d);
     return true;
+  }
+
+  // The nearest double to the number text [begin, end); false if it lies beyond the doubles.
+  static bool readDouble(const char* begin, const char* end, double& out) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto r = std::from_chars(begin, end, out);
+    return r.ec == std::errc() && r.ptr == end;
+#else
+    // The browser's C++ library has no from_chars for doubles; strtod stops at the same place,
+    // since the text ends where the number's grammar does (and the document's text with a NUL).
+    char* stop = nullptr;
+    errno = 0;
+    out = std::strtod(begin, &stop);
+    return errno == 0 && stop == end;
+#endif
   }
 
   JsonArena arena_;
