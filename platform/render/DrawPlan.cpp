@@ -127,12 +127,14 @@ bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, Placement& at) con
 
 void DrawPlan::addRenderer(const MeshRenderer& r, MeshSource& meshes) {
   if (r.mesh == "box" && r.materialCount() >= 3) return addSignalHead(r, meshes);
-  const MeshShape& mesh = meshes.shape(r.mesh);
+  const MeshShape& near = meshes.shape(r.mesh);
   Placement at;
-  if (!sees(mesh, r.node().localToWorld(), at)) {
+  if (!sees(near, r.node().localToWorld(), at)) {
     ++counts_.culled;
     return;
   }
+  const bool far = !r.farMesh.empty() && at.distance > r.farDistance;
+  const MeshShape& mesh = far ? meshes.shape(r.farMesh) : near;
   if (view_.casters) return addCaster(r, mesh, at);
   for (size_t i = 0; i < mesh.parts.size(); ++i)
     add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &materialOf(r, mesh.parts[i]), false,

@@ -6,7 +6,8 @@
 // detail below the quality level, anything whose world box lies outside the view's frustum or
 // beyond the quality's draw distance, anything too small to see from the eye at this
 // quality (a radius below `minAngularSize` times its distance), anything scaled to nothing and
-// anything wholly see-through.
+// anything wholly see-through. A renderer with a far mesh shows it instead of its own mesh once
+// its middle is beyond its far distance from the eye.
 //
 // What is merged: every drawn piece that shares a mesh, a mesh part, a texture and the
 // lit/unlit and shadow-receiving switches is one batch, drawn by one instanced call; each

@@ -28,6 +28,10 @@ class MeshRenderer : public Component {
   bool castShadows = true;     // the mesh darkens what lies behind it from a light
   bool receiveShadows = true;  // shadows of other meshes fall on it
   int minQuality = 0;          // the lowest graphics quality that draws it (grass, small detail)
+  // A coarser model drawn instead once the mesh's middle is more than `farDistance` metres from
+  // the eye (a field of crop rows); empty: the one mesh at every distance.
+  std::string farMesh;
+  float farDistance = 0;  // metres
 
   MeshRenderer();  // out of line, where Material is complete
   ~MeshRenderer() override;
@@ -58,6 +62,8 @@ class MeshRenderer : public Component {
     v("castShadows", castShadows);
     v("receiveShadows", receiveShadows);
     v("minQuality", minQuality);
+    v("farMesh", farMesh);
+    v("farDistance", farDistance);
   }
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 // What the graphics quality level (Engine::qualityLevel(), 0 = lowest) changes: the sun's
 // shadow map, multisampling, how far the cameras see and how small a thing may be and still be
-// drawn.
+// drawn, and how much of the shading is worked out per pixel.
 
 namespace furrow {
 
@@ -12,9 +12,11 @@ struct RenderQuality {
   // Radius over distance below which a thing is left out: 0.005 is about 3 pixels across on a
   // phone held sideways (360 pixels high, 60 degrees of view).
   float minAngularSize = 0.0015f;
+  bool vertexLighting = false;  // light and fog per vertex, blended across each triangle
+  bool bakedClouds = false;     // the sky reads its clouds from a texture instead of noise
 
   static RenderQuality forLevel(int level) {
-    if (level <= 0) return {0, 0, 0.5f, 0.005f};
+    if (level <= 0) return {0, 0, 0.5f, 0.005f, true, true};
     if (level == 1) return {512, 0, 0.75f, 0.003f};
     if (level == 2) return {1024, 2, 1.0f, 0.0015f};
     return {2048, 4, 1.0f, 0.001f};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
+#include "platform/render/CloudCover.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Shaders.h"
@@ -18,6 +19,12 @@ Vec3 rgb(Vec4 c) {
   return Vec3(c);
 }
 
+// The baked cloud tile: texels per side, and the layer's units it spans (the sky shader's
+// lattice cells; the sky meets about 16 of them between overhead and where the clouds fade).
+constexpr int kCloudTexels = 512;
+constexpr int kCloudCells = 32;
+constexpr GLint kCloudUnit = 2;  // texture unit: 0 is the material's, 1 the shadow map's
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(GlFlavour flavour, MeshCache& meshes, TextureCache& textures)
@@ -27,14 +34,17 @@ SceneRenderer::~SceneRenderer() {
   for (GLuint name : {shadowInstances_.name, cameraInstances_.name})
     if (name) glDeleteBuffers(1, &name);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+  if (clouds_) glDeleteTextures(1, &clouds_);
 }
 
-bool SceneRenderer::LitProgram::build(GlFlavour flavour, bool shadows, bool textured,
+bool SceneRenderer::LitProgram::build(GlFlavour flavour, const char* lighting, bool textured,
                                       std::string& error) {
-  const std::string defines =
-      std::string(shadows ? shaders::kShadows : "") + (textured ? shaders::kTextured : "");
-  const std::string vertex = defines + shaders::kLitVertex;
-  const std::string fragment = defines + shaders::kLitFragment;
+  const bool perVertex = lighting == shaders::kVertexLight;
+  const std::string defines = std::string(lighting) + (textured ? shaders::kTextured : "");
+  const std::string vertex =
+      defines + (perVertex ? shaders::kLitLighting : "") + shaders::kLitVertex;
+  const std::string fragment =
+      defines + (perVertex ? "" : shaders::kLitLighting) + shaders::kLitFragment;
   if (!program.build("lit", flavour, vertex.c_str(), fragment.c_str(), error)) return false;
   const GlProgram& p = program;
   viewProjection = p.uniform("uViewProjection");
@@ -59,18 +69,41 @@ bool SceneRenderer::LitProgram::build(GlFlavour flavour, bool shadows, bool text
 }
 
 bool SceneRenderer::build(std::string& error) {
-  for (int shadows = 0; shadows < 2; ++shadows)
+  const char* const lightings[kLightingCount] = {"", shaders::kShadows, shaders::kVertexLight};
+  for (int lighting = 0; lighting < kLightingCount; ++lighting)
     for (int textured = 0; textured < 2; ++textured)
-      if (!lit_[shadows][textured].build(flavour_, shadows == 1, textured == 1, error))
+      if (!lit_[lighting][textured].build(flavour_, lightings[lighting], textured == 1, error))
         return false;
+  const std::string bakedSky = std::string(shaders::kBakedClouds) + shaders::kSkyFragment;
   if (!shadow_.build("shadow", flavour_, shaders::kShadowVertex, shaders::kShadowFragment, error) ||
       !sky_.build("sky", flavour_, shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-      !particles_.build(error))
+      !bakedSky_.build("baked sky", flavour_, shaders::kSkyVertex, bakedSky.c_str(), error) ||
+      !buildClouds(error) || !particles_.build(error))
     return false;
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &shadowInstances_.name);
   glGenBuffers(1, &cameraInstances_.name);
   return true;
+}
+
+bool SceneRenderer::buildClouds(std::string& error) {
+  const std::vector<uint8_t> cover = bakeCloudCover(kCloudTexels, kCloudCells);
+  glGenTextures(1, &clouds_);
+  glBindTexture(GL_TEXTURE_2D, clouds_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudTexels, kCloudTexels, 0, GL_RED, GL_UNSIGNED_BYTE,
+               cover.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Mipmapped: toward the horizon a pixel spans many texels.
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  if (glGetError() == GL_NO_ERROR) return true;
+  error = "the sky's cloud texture could not be made";
+  return false;
 }
 
 void SceneRenderer::beginFrame(Scene& scene, const Camera* firstCamera,
@@ -182,6 +215,7 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   // A quality that sees less far thickens the fog by as much, so the world still fades out
   // before the far clip cuts it off.
   const float fogDensity = scene.settings().fogDensity / std::max(quality.farScale, 0.1f);
+  lighting_ = shadowsDrawn_ ? kPerPixelShadowed : quality.vertexLighting ? kPerVertex : kPerPixel;
   setFrameUniforms(viewProjection, node.position(), scene, fogDensity);
   const int shadowMode = shadowsDrawn_ ? std::clamp(sun_.shadows, 1, 2) : 0;
   drawBatches(plan_.opaque(), shadowMode);
@@ -189,7 +223,7 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   glDepthMask(GL_FALSE);
   // The sky last of the opaque things, on the far plane: the depth test leaves it only the
   // pixels nothing covers.
-  if (first) drawSky(viewProjection, scene);
+  if (first) drawSky(viewProjection, scene, quality.bakedClouds);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   drawBatches(plan_.transparent(), shadowMode);
@@ -199,17 +233,25 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   glDisable(GL_BLEND);
 }
 
-void SceneRenderer::drawSky(const Mat4& viewProjection, Scene& scene) {
+void SceneRenderer::drawSky(const Mat4& viewProjection, Scene& scene, bool bakedClouds) {
   const SceneSettings& s = scene.settings();
-  sky_.use();
+  const GlProgram& sky = bakedClouds ? bakedSky_ : sky_;
+  sky.use();
+  if (bakedClouds) {
+    glActiveTexture(GL_TEXTURE0 + kCloudUnit);
+    glBindTexture(GL_TEXTURE_2D, clouds_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(sky.uniform("uClouds"), kCloudUnit);
+    glUniform1f(sky.uniform("uCloudTile"), static_cast<float>(kCloudCells));
+  }
   Mat4 inverse = glm::inverse(viewProjection);
-  glUniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
-  glUniform3fv(sky_.uniform("uSkyColor"), 1, &s.skyColor[0]);
+  glUniformMatrix4fv(sky.uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+  glUniform3fv(sky.uniform("uSkyColor"), 1, &s.skyColor[0]);
   Vec3 horizon = s.fogDensity > 0 ? rgb(s.fogColor) : glm::mix(rgb(s.skyColor), Vec3(1), 0.35f);
-  glUniform3fv(sky_.uniform("uHorizonColor"), 1, &horizon[0]);
+  glUniform3fv(sky.uniform("uHorizonColor"), 1, &horizon[0]);
   Vec3 toSun = -sun_.travel;
-  glUniform3fv(sky_.uniform("uSunDirection"), 1, &toSun[0]);
-  glUniform3fv(sky_.uniform("uSunColor"), 1, &sun_.color[0]);
+  glUniform3fv(sky.uniform("uSunDirection"), 1, &toSun[0]);
+  glUniform3fv(sky.uniform("uSunColor"), 1, &sun_.color[0]);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -50,7 +50,7 @@ class SceneRenderer {
     GLint viewProjection, lightViewProjection, texture, shadowMap, shadowMode, shadowTexel, unlit,
         sunDirection, sunColor, ambient, skyColor, cameraPosition, fogColor, fogDensity, pointCount,
         pointPosition, pointColor, pointRange;
-    bool build(GlFlavour flavour, bool shadows, bool textured, std::string& error);
+    bool build(GlFlavour flavour, const char* lighting, bool textured, std::string& error);
   };
   struct Sun {
     Vec3 travel{0.35f, -0.8f, 0.45f};  // the way the light goes
@@ -60,7 +60,8 @@ class SceneRenderer {
 
   void pickLights(Scene& scene, Vec3 eye);
   void drawShadows(Scene& scene, const Camera& camera, const RenderQuality& quality);
-  void drawSky(const Mat4& viewProjection, Scene& scene);
+  void drawSky(const Mat4& viewProjection, Scene& scene, bool bakedClouds);
+  bool buildClouds(std::string& error);
   // `fogDensity`: the scene's fog as this quality draws it (per metre).
   void setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene, float fogDensity);
   // Puts the plan's instances in `buffer` and counts its draws.
@@ -70,16 +71,20 @@ class SceneRenderer {
   GlFlavour flavour_;
   MeshCache& meshes_;
   TextureCache& textures_;
-  // The lit shader's builds: [with the sun's shadow map][with a texture].
-  LitProgram& litFor(bool textured) { return lit_[shadowsDrawn_ ? 1 : 0][textured ? 1 : 0]; }
+  // The lit shader's builds: [per pixel, per pixel with the sun's shadow map, per vertex][with a
+  // texture].
+  enum Lighting { kPerPixel, kPerPixelShadowed, kPerVertex, kLightingCount };
+  LitProgram& litFor(bool textured) { return lit_[lighting_][textured ? 1 : 0]; }
   // The point lights drawn on the batch: all this frame's if one reaches its world box, else
   // none, so that the meshes far from every lamp skip the lights per pixel.
   int pointLightsOn(const DrawBatch& b) const;
   // Back faces skipped for a closed opaque mesh, drawn for anything two-sided.
   void setFacing(Facing facing);
 
-  LitProgram lit_[2][2];
-  GlProgram shadow_, sky_;
+  LitProgram lit_[kLightingCount][2];
+  Lighting lighting_ = kPerPixel;  // of the camera being drawn
+  GlProgram shadow_, sky_, bakedSky_;
+  GLuint clouds_ = 0;  // the baked cloud cover (bakedSky_'s texture)
   GLuint emptyVao_ = 0;
   InstanceBuffer shadowInstances_, cameraInstances_;
   ShadowMap shadowMap_;

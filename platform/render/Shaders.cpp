@@ -2,61 +2,7 @@
 
 namespace furrow::shaders {
 
-const char* const kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;  // the instance's model matrix, its top three rows
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aColor;   // the instance's colour
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-flat out vec4 vColor;
-#ifdef TEXTURED
-out vec2 vUv;
-#endif
-#ifdef SHADOWS
-uniform mat4 uLightViewProjection;
-out vec4 vLightSpace;
-#endif
-void main() {
-  vec4 p = vec4(aPosition, 1.0);
-  vec4 world = vec4(dot(aModel0, p), dot(aModel1, p), dot(aModel2, p), 1.0);
-  vWorld = world.xyz;
-  // The cofactors turn normals as the inverse transpose does, up to a length the fragment
-  // normalises away; the sign keeps mirrored instances facing out.
-  vec3 a = vec3(aModel0.x, aModel1.x, aModel2.x);
-  vec3 b = vec3(aModel0.y, aModel1.y, aModel2.y);
-  vec3 c = vec3(aModel0.z, aModel1.z, aModel2.z);
-  vec3 bc = cross(b, c);
-  vNormal = mat3(bc, cross(c, a), cross(a, b)) * aNormal * sign(dot(a, bc));
-  vColor = aColor;
-#ifdef TEXTURED
-  vUv = aUv;
-#endif
-#ifdef SHADOWS
-  vLightSpace = uLightViewProjection * world;
-#endif
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-flat in vec4 vColor;
-#ifdef TEXTURED
-in vec2 vUv;
-uniform sampler2D uTexture;
-#endif
-#ifdef SHADOWS
-in vec4 vLightSpace;
-uniform sampler2DShadow uShadowMap;
-uniform int uShadowMode;      // 0 none, 1 hard, 2 soft (3 x 3 filter)
-uniform float uShadowTexel;   // 1 / shadow map size
-#endif
+const char* const kLitLighting = R"(
 uniform int uUnlit;
 uniform vec3 uSunDirection;   // towards the sun
 uniform vec3 uSunColor;       // colour x intensity; black when there is no sun
@@ -69,12 +15,120 @@ uniform int uPointCount;
 uniform vec3 uPointPosition[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
+
+// The light that reaches a surface at `world` facing `n` (unit), and in `shine` the sun's
+// highlight on it; `shadow` is the share of the sun that gets there.
+vec3 lightAt(vec3 world, vec3 n, float shadow, out vec3 shine) {
+  // Sky light from above, a little bounce from the ground below.
+  vec3 light = uAmbient * mix(0.55, 1.0, n.y * 0.5 + 0.5);
+  float sun = max(dot(n, uSunDirection), 0.0);
+  light += uSunColor * sun * shadow;
+  for (int i = 0; i < 8; ++i) {
+    if (i >= uPointCount) break;
+    vec3 toLight = uPointPosition[i] - world;
+    float d = length(toLight);
+    float fall = clamp(1.0 - d / uPointRange[i], 0.0, 1.0);
+    light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+  }
+  vec3 view = normalize(uCameraPosition - world);
+  vec3 halfway = normalize(view + uSunDirection);
+  // The 32nd power by five squarings: pow() costs a logarithm and an exponential per pixel.
+  float s = max(dot(n, halfway), 0.0);
+  s *= s;
+  s *= s;
+  s *= s;
+  s *= s;
+  s *= s;
+  shine = uSunColor * (s * 0.15 * sun);
+  return light;
+}
+
+float fogAt(vec3 world) { return exp(-uFogDensity * length(world - uCameraPosition)); }
+)";
+
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;  // the instance's model matrix, its top three rows
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aColor;   // the instance's colour
+uniform mat4 uViewProjection;
+flat out vec4 vColor;
+#ifdef VERTEX_LIGHT
+out vec3 vLight;  // what lightAt gives, worked out per vertex
+out vec3 vShine;
+out float vFog;   // the share of the colour the fog leaves
+#else
+out vec3 vWorld;
+out vec3 vNormal;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef SHADOWS
+uniform mat4 uLightViewProjection;
+out vec4 vLightSpace;
+#endif
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  vec4 world = vec4(dot(aModel0, p), dot(aModel1, p), dot(aModel2, p), 1.0);
+  // The cofactors turn normals as the inverse transpose does, up to a length normalised away;
+  // the sign keeps mirrored instances facing out.
+  vec3 a = vec3(aModel0.x, aModel1.x, aModel2.x);
+  vec3 b = vec3(aModel0.y, aModel1.y, aModel2.y);
+  vec3 c = vec3(aModel0.z, aModel1.z, aModel2.z);
+  vec3 bc = cross(b, c);
+  vec3 normal = mat3(bc, cross(c, a), cross(a, b)) * aNormal * sign(dot(a, bc));
+  vColor = aColor;
+#ifdef VERTEX_LIGHT
+  if (uUnlit == 1) {
+    vLight = vec3(1.0);
+    vShine = vec3(0.0);
+  } else {
+    vLight = lightAt(world.xyz, normalize(normal), 1.0, vShine);
+  }
+  vFog = fogAt(world.xyz);
+#else
+  vWorld = world.xyz;
+  vNormal = normal;
+#endif
+#ifdef TEXTURED
+  vUv = aUv;
+#endif
+#ifdef SHADOWS
+  vLightSpace = uLightViewProjection * world;
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+flat in vec4 vColor;
+#ifdef VERTEX_LIGHT
+in vec3 vLight;
+in vec3 vShine;
+in float vFog;
+uniform vec3 uFogColor;
+#else
+in vec3 vWorld;
+in vec3 vNormal;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#ifdef SHADOWS
+in vec4 vLightSpace;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode;      // 0 none, 1 hard, 2 soft (3 x 3 filter)
+uniform float uShadowTexel;   // 1 / shadow map size
+#endif
 out vec4 fragColor;
 
+#ifdef SHADOWS
 float sunShadow(vec3 n) {
-#ifndef SHADOWS
-  return 1.0;
-#else
   if (uShadowMode == 0) return 1.0;
   vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
@@ -86,8 +140,8 @@ float sunShadow(vec3 n) {
     for (int y = -1; y <= 1; ++y)
       lit += texture(uShadowMap, p + vec3(float(x), float(y), 0.0) * uShadowTexel);
   return lit / 9.0;
-#endif
 }
+#endif
 
 void main() {
 #ifdef TEXTURED
@@ -95,36 +149,24 @@ void main() {
 #else
   vec4 albedo = vColor;
 #endif
+#ifdef VERTEX_LIGHT
+  fragColor = vec4(mix(uFogColor, albedo.rgb * vLight + vShine, vFog), albedo.a);
+#else
   vec3 colour;
   if (uUnlit == 1) {
     colour = albedo.rgb;
   } else {
     vec3 n = normalize(vNormal);
-    // Sky light from above, a little bounce from the ground below.
-    vec3 light = uAmbient * mix(0.55, 1.0, n.y * 0.5 + 0.5);
-    float sun = max(dot(n, uSunDirection), 0.0);
-    light += uSunColor * sun * sunShadow(n);
-    for (int i = 0; i < 8; ++i) {
-      if (i >= uPointCount) break;
-      vec3 toLight = uPointPosition[i] - vWorld;
-      float d = length(toLight);
-      float fall = clamp(1.0 - d / uPointRange[i], 0.0, 1.0);
-      light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
-    }
-    vec3 view = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(view + uSunDirection);
-    // The 32nd power by five squarings: pow() costs a logarithm and an exponential per pixel.
-    float shine = max(dot(n, halfway), 0.0);
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= 0.15 * sun;
-    colour = albedo.rgb * light + uSunColor * shine;
+#ifdef SHADOWS
+    float shadow = sunShadow(n);
+#else
+    float shadow = 1.0;
+#endif
+    vec3 shine;
+    colour = albedo.rgb * lightAt(vWorld, n, shadow, shine) + shine;
   }
-  float fog = exp(-uFogDensity * length(vWorld - uCameraPosition));
-  fragColor = vec4(mix(uFogColor, colour, fog), albedo.a);
+  fragColor = vec4(mix(uFogColor, colour, fogAt(vWorld)), albedo.a);
+#endif
 }
 )";
 
@@ -165,6 +207,11 @@ uniform vec3 uHorizonColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 fragColor;
+#ifdef BAKED_CLOUDS
+uniform sampler2D uClouds;  // the cover of one tile of the cloud layer, in red
+uniform float uCloudTile;   // the tile's side, in the layer's units
+float cover(vec2 p) { return texture(uClouds, p / uCloudTile).r; }
+#else
 float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float noise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
@@ -172,11 +219,14 @@ float noise(vec2 p) {
   return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
              mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
 }
+float cover(vec2 p) {
+  return noise(p) * 0.5 + noise(p * 2.1 + 3.7) * 0.3 + noise(p * 4.3 + 9.1) * 0.2;
+}
+#endif
 // Fair-weather clouds on a flat layer overhead, fading out toward the horizon.
 float clouds(vec3 d) {
   vec2 p = d.xz / max(d.y, 0.06) * 1.6;
-  float v = noise(p) * 0.5 + noise(p * 2.1 + 3.7) * 0.3 + noise(p * 4.3 + 9.1) * 0.2;
-  return smoothstep(0.52, 0.78, v) * smoothstep(0.03, 0.3, d.y);
+  return smoothstep(0.52, 0.78, cover(p)) * smoothstep(0.03, 0.3, d.y);
 }
 void main() {
   vec3 d = normalize(vDirection);

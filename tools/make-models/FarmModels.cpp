@@ -372,6 +372,31 @@ Mesh cropRows(int rows, int plants) {
   return m;
 }
 
+// The same rows as seen from afar: each leaf one upright quad where the full model has a thin
+// wedge, lit alike from both sides; a sixth of the triangles.
+Mesh cropRowsFar(int rows, int plants) {
+  Mesh m;
+  m.useSlot(0);
+  for (int row = 0; row < rows; ++row)
+    for (int i = 0; i < plants; ++i) {
+      const float z = 0.4f * static_cast<float>(i) + 0.13f * static_cast<float>(row % 3);
+      const float x = 2.4f * static_cast<float>(row);
+      for (int k = 0; k < 3; ++k) {
+        const float turn =
+            60.0f * static_cast<float>(k) + 17.0f * static_cast<float>((i + row) % 5);
+        const Mat4 place = at({x, 0, z}, kY, turn);
+        const auto corner = [&](float y, float along) {
+          return Vec3(place * Vec4(0, y, along, 1));
+        };
+        // Half up, half out of the leaf: neither side is much darker than the other.
+        const Vec3 normal = glm::normalize(Vec3(place * Vec4(0.5f, 1, 0, 0)));
+        m.quad(corner(0, -0.18f), corner(0, 0.18f), corner(0.45f, 0.18f), corner(0.45f, -0.18f),
+               normal);
+      }
+    }
+  return m;
+}
+
 // Tufts of long grass scattered over a `size` m square centred on the node: blades leaning a
 // little each way. Drawn only at the better qualities.
 Mesh grassTufts(float size, int tufts) {
@@ -489,6 +514,7 @@ std::vector<Model> farmModels() {
   out.push_back(
       single("earth_heap.glb", {{"soil", {0.42f, 0.30f, 0.19f, 1}}}, "Earth", earthHeap()));
   out.push_back(single("crop_rows.glb", {kCrop}, "Crop Rows", cropRows(6, 40)));
+  out.push_back(single("crop_rows_far.glb", {kCrop}, "Crop Rows", cropRowsFar(6, 40)));
   out.push_back(single("grass_tufts.glb", {kGrassTuft}, "Grass", grassTufts(16, 120)));
   out.push_back(single("tree_line.glb", {kBark, kLeafDark}, "Tree Line", treeLine(14, 6.0f)));
   const ModelMaterial paint{"road_paint", {0.93f, 0.93f, 0.88f, 1}};

@@ -121,6 +121,23 @@ TEST_F(DrawPlanTest, RepeatedMeshesDrawInOneInstancedCallEachWithItsColour) {
   EXPECT_EQ(p.counts().instances, 9u);
 }
 
+TEST_F(DrawPlanTest, AFarMeshStandsInBeyondItsDistance) {
+  MeshRenderer& r = box("Probe", {0, 0, 10});
+  r.mesh = "sphere";
+  const size_t sphere = plan().counts().triangles;
+  ASSERT_GT(sphere, 12u);
+  r.farMesh = "box";
+  r.farDistance = 20;
+  struct Case {
+    float z;           // metres ahead of the eye
+    size_t triangles;  // drawn
+  };
+  for (Case c : {Case{10, sphere}, Case{19, sphere}, Case{30, 12}}) {
+    r.node().setLocalPosition({0, 0, c.z});
+    EXPECT_EQ(plan().counts().triangles, c.triangles) << c.z << " m away";
+  }
+}
+
 TEST(FarmBudget, TheFarmAtTheLowestQualityFitsAPhone) {
   ComponentRegistry registry;
   registerAllComponents(registry);
