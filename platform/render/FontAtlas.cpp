@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +14,10 @@ namespace {
 constexpr int kFirst = 32, kLast = 383, kAtlasSize = 2048;
 constexpr int kMipLevels = 4;  // down to a sixteenth: the 6 px small print of 80 px glyphs
 constexpr int kPadding = 1 << kMipLevels;  // texels between glyphs, one at the last level
+// A square of full coverage in the atlas's bottom left corner, kept clear of the glyphs: flat
+// quads sample it and so share a draw call with the text around them. Two texels across at the
+// last mipmap level.
+constexpr int kSolid = 2 * kPadding;
 
 }  // namespace
 
@@ -34,10 +39,14 @@ bool FontAtlas::load(const std::string& path, std::string& error, bool upload) {
   stbtt_pack_context pack;
   // Glyphs lie apart by the padding so the mipmaps that keep small text crisp on a phone do not
   // bleed one glyph into the next down to the last level used.
-  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize, 0, kPadding, nullptr);
+  stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasSize - 2 * kSolid, kAtlasSize, kPadding,
+                  nullptr);
   stbtt_PackSetOversampling(&pack, 2, 2);
   stbtt_PackFontRange(&pack, file.data(), 0, kBakedSize, kFirst, kLast - kFirst + 1, packed.data());
   stbtt_PackEnd(&pack);
+  for (int row = kAtlasSize - kSolid; row < kAtlasSize; ++row)
+    std::fill_n(pixels.begin() + row * kAtlasSize, kSolid, 255);
+  solidUv_ = Vec2(kSolid * 0.5f, kAtlasSize - kSolid * 0.5f) / static_cast<float>(kAtlasSize);
   const float scale = stbtt_ScaleForPixelHeight(&info, kBakedSize);
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);

@@ -34,11 +34,14 @@ class FontAtlas {
   const Glyph& glyph(uint32_t codePoint) const;
   float ascent() const { return ascent_; }  // pixels above the baseline
   GLuint texture() const { return texture_; }
+  // Where the atlas is fully covered: a flat quad drawn from there matches one drawn plain.
+  Vec2 solidUv() const { return solidUv_; }
 
  private:
   std::vector<Glyph> ascii_;  // 32..383
   GLuint texture_ = 0;
   float ascent_ = 0;
+  Vec2 solidUv_{0};  // in the atlas
 };
 
 // The next code point of UTF-8 text at `i`, advancing `i`; broken bytes read as '?'.

@@ -63,7 +63,8 @@ bool UiRenderer::build(std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
   glBindVertexArray(0);
-  return font("") != nullptr ||
+  solidFont_ = font("");
+  return solidFont_ != nullptr ||
          (error = "font " + std::string(kDefaultFonts[0]) + " and its fallbacks: missing", false);
 }
 
@@ -231,6 +232,13 @@ void UiRenderer::layoutText(const std::string& text, const FontAtlas& font, Rect
 
 void UiRenderer::quad(const Vec2 (&corners)[4], Vec2 uvMin, Vec2 uvMax, Vec4 color, GLuint texture,
                       bool glyphs, const CanvasFit& fit) {
+  // A flat quad is drawn from the font's solid corner, in the same call as the text before and
+  // after it (a panel and its label): a software GL pays for every call.
+  if (texture == textures_.white() && solidFont_) {
+    texture = solidFont_->texture();
+    uvMin = uvMax = solidFont_->solidUv();
+    glyphs = true;
+  }
   if (texture != batchTexture_ || glyphs != batchGlyphs_ || vertices_.size() >= kMaxQuads * 6)
     flush();
   batchTexture_ = texture;

@@ -75,6 +75,7 @@ class UiRenderer {
   GLuint batchTexture_ = 0;
   bool batchGlyphs_ = false;
   std::unordered_map<std::string, std::unique_ptr<FontAtlas>> fonts_;
+  const FontAtlas* solidFont_ = nullptr;  // the default font, whose solid corner flat quads use
   std::vector<const Node*> stack_;
   std::vector<Canvas*> canvases_;
 };
