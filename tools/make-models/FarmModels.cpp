@@ -388,8 +388,9 @@ Mesh cropRowsFar(int rows, int plants) {
         const auto corner = [&](float y, float along) {
           return Vec3(place * Vec4(0, y, along, 1));
         };
-        // Half up, half out of the leaf: neither side is much darker than the other.
-        const Vec3 normal = glm::normalize(Vec3(place * Vec4(0.5f, 1, 0, 0)));
+        // Out of one face and a little up: the leaves catch the sun about as the wedges' faces
+        // toward the eye do, some bright and some in shade.
+        const Vec3 normal = glm::normalize(Vec3(place * Vec4(1, 0.3f, 0, 0)));
         m.quad(corner(0, -0.18f), corner(0, 0.18f), corner(0.45f, 0.18f), corner(0.45f, -0.18f),
                normal);
       }
