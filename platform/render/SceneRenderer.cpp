@@ -78,15 +78,16 @@ bool SceneRenderer::build(std::string& error) {
   if (!shadow_.build("shadow", flavour_, shaders::kShadowVertex, shaders::kShadowFragment, error) ||
       !sky_.build("sky", flavour_, shaders::kSkyVertex, shaders::kSkyFragment, error) ||
       !bakedSky_.build("baked sky", flavour_, shaders::kSkyVertex, bakedSky.c_str(), error) ||
-      !buildClouds(error) || !particles_.build(error))
+      !particles_.build(error))
     return false;
+  bakeClouds();
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &shadowInstances_.name);
   glGenBuffers(1, &cameraInstances_.name);
   return true;
 }
 
-bool SceneRenderer::buildClouds(std::string& error) {
+void SceneRenderer::bakeClouds() {
   const std::vector<uint8_t> cover = bakeCloudCover(kCloudTexels, kCloudCells);
   glGenTextures(1, &clouds_);
   glBindTexture(GL_TEXTURE_2D, clouds_);
@@ -101,9 +102,6 @@ bool SceneRenderer::buildClouds(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glBindTexture(GL_TEXTURE_2D, 0);
-  if (glGetError() == GL_NO_ERROR) return true;
-  error = "the sky's cloud texture could not be made";
-  return false;
 }
 
 void SceneRenderer::beginFrame(Scene& scene, const Camera* firstCamera,

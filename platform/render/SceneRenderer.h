@@ -61,7 +61,7 @@ class SceneRenderer {
   void pickLights(Scene& scene, Vec3 eye);
   void drawShadows(Scene& scene, const Camera& camera, const RenderQuality& quality);
   void drawSky(const Mat4& viewProjection, Scene& scene, bool bakedClouds);
-  bool buildClouds(std::string& error);
+  void bakeClouds();  // the baked sky's cloud texture
   // `fogDensity`: the scene's fog as this quality draws it (per metre).
   void setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene& scene, float fogDensity);
   // Puts the plan's instances in `buffer` and counts its draws.
