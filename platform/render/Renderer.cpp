@@ -30,6 +30,20 @@ bool Renderer::start(std::string& error) {
   return scene_->build(error) && ui_->build(error);
 }
 
+GLenum Renderer::windowColorFormat() const {
+  // GLES and WebGL resolve a multisampled picture into the window only from the window's own
+  // format: a window without alpha (most X visuals, many phones) refuses an RGBA source.
+  GLint red = 8, alpha = 8;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const GLenum back = flavour_ == GlFlavour::kCore33 ? GL_BACK_LEFT : GL_BACK;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, back, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE,
+                                        &red);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, back, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                        &alpha);
+  if (red == 5) return GL_RGB565;
+  return alpha > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 void Renderer::prepareTarget(int width, int height, int samples) {
   if (width == msaaWidth_ && height == msaaHeight_ && samples == msaaSamples_) return;
   if (msaaFramebuffer_) glDeleteFramebuffers(1, &msaaFramebuffer_);
@@ -45,7 +59,7 @@ void Renderer::prepareTarget(int width, int height, int samples) {
   samples = std::min(samples, static_cast<int>(most));
   glGenRenderbuffers(1, &msaaColor_);
   glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, windowColorFormat(), width, height);
   glGenRenderbuffers(1, &msaaDepth_);
   glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);

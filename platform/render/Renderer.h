@@ -56,6 +56,8 @@ class Renderer {
 
  private:
   void prepareTarget(int width, int height, int samples);
+  // The colour format of the window's own framebuffer, for the multisampled one to resolve into.
+  GLenum windowColorFormat() const;
   void resolveTarget(int width, int height);
 
   GlFlavour flavour_;
