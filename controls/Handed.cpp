@@ -33,7 +33,9 @@ void Handed::start() {
 }
 
 void Handed::frameStep() {
-  if (engine().service<PlayerSettings>().leftHanded() == mirrored_) return;
+  // The settings live as long as the engine; looked up once, not among the services each frame.
+  if (!settings_) settings_ = &engine().service<PlayerSettings>();
+  if (settings_->leftHanded() == mirrored_) return;
   mirrored_ = !mirrored_;
   for (Node* n : nodes)
     if (n) mirrorElement(*n);

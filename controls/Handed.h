@@ -12,6 +12,7 @@
 namespace furrow {
 
 class Node;
+class PlayerSettings;
 
 // Mirrors the elements that hang from `node`'s rectangle (or, for a node without one, from the
 // first element under it) across the screen.
@@ -35,7 +36,8 @@ class Handed : public Component {
   }
 
  private:
-  bool mirrored_ = false;  // laid out for the left hand
+  bool mirrored_ = false;               // laid out for the left hand
+  PlayerSettings* settings_ = nullptr;  // the engine's, found at the first step
 };
 
 }  // namespace furrow

@@ -47,7 +47,7 @@ void LoaderBack::physicsStep() {
 }
 
 void LoaderBack::lateStep() {
-  for (const Ram& ram : rams) ram.aim();
+  for (Ram& ram : rams) ram.aim();
 }
 
 }  // namespace furrow

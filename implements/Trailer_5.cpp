@@ -50,7 +50,7 @@ void Trailer_5::physicsStep() {
 }
 
 void Trailer_5::lateStep() {
-  for (const Ram& ram : rams) ram.aim();
+  for (Ram& ram : rams) ram.aim();
 }
 
 void Trailer_5::Arrow_Rot() {

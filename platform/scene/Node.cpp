@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -67,17 +68,32 @@ void Node::setParent(Node* parent) {
   refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
+namespace {
+
+// Bit for bit: a write of the value a node already holds is no move (its version, and what
+// physics sees, stay), and -0 against 0 still counts as a change.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 void Node::setLocalPosition(Vec3 p) {
+  if (sameBits(p, localPosition_)) return;
   localPosition_ = p;
   markMoved();
 }
 
 void Node::setLocalRotation(Quat q) {
-  localRotation_ = glm::normalize(q);
+  q = glm::normalize(q);
+  if (sameBits(q, localRotation_)) return;
+  localRotation_ = q;
   markMoved();
 }
 
 void Node::setLocalScale(Vec3 s) {
+  if (sameBits(s, localScale_)) return;
   localScale_ = s;
   markMoved();
 }
@@ -101,6 +117,18 @@ void Node::markDirty() {
   for (Node* c : children_) c->markDirty();
 }
 
+namespace {
+
+// parent * local for two affine matrices (bottom rows 0 0 0 1): the sums of glm's product in its
+// order, without the terms that multiply by the bottom row's zeros.
+void affineProduct(const Mat4& parent, const Mat4& local, Mat4& out) {
+  const Vec3 x(parent[0]), y(parent[1]), z(parent[2]), t(parent[3]);
+  for (int c = 0; c < 3; ++c) out[c] = Vec4(x * local[c].x + y * local[c].y + z * local[c].z, 0);
+  out[3] = Vec4(x * local[3].x + y * local[3].y + z * local[3].z + t, 1);
+}
+
+}  // namespace
+
 void Node::updateWorld() const {
   if (!worldDirty_) return;
   // translate * rotate * scale, built in place: the same numbers without two matrix products.
@@ -111,7 +139,7 @@ void Node::updateWorld() const {
   local[3] = Vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->updateWorld();
-    world_ = parent_->world_ * local;
+    affineProduct(parent_->world_, local, world_);
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     worldScale_ = parent_->worldScale_ * localScale_;
   } else {
@@ -119,13 +147,12 @@ void Node::updateWorld() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
-  worldPosition_ = Vec3(world_[3]);
   worldDirty_ = false;
 }
 
 Vec3 Node::position() const {
   updateWorld();
-  return worldPosition_;
+  return Vec3(world_[3]);
 }
 
 Quat Node::rotation() const {

@@ -16,7 +16,7 @@ namespace furrow {
 
 class Scene;
 
-class Node {
+class alignas(64) Node {
  public:
   Node(Scene& scene, std::string name);
   ~Node();
@@ -98,26 +98,27 @@ class Node {
   void markDirty();
   void updateWorld() const;
 
-  Scene* scene_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What reading a moved node touches comes first and together: the parent, the local
+  // transform and its version in the first cache line, the world cache in the next two. The
+  // names, the lists and the components follow; 64 tractors' nodes do not fit the cache.
+  Node* parent_ = nullptr;
+  mutable bool worldDirty_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
-  Node* parent_ = nullptr;
-  std::vector<Node*> children_;  // owned by the scene's node store
-  std::vector<std::unique_ptr<Component>> components_;
-
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   uint64_t ownVersion_ =
       0;  // this node's own moves (plus a shift that keeps reparenting monotonic)
-  mutable bool worldDirty_ = true;
-  mutable Mat4 world_{1.0f};
-  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Mat4 world_{1.0f};  // local to world; its last column is the world position
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1, 1, 1};
+  std::vector<Node*> children_;  // owned by the scene's node store
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::vector<std::unique_ptr<Component>> components_;
 };
 
 template <class T, class... Args>

@@ -3,6 +3,8 @@
 // the joints they hang on have moved (the owner's late step). Scenes may leave either half
 // unset.
 
+#include <cstdint>
+
 #include "platform/scene/Fields.h"
 
 namespace furrow {
@@ -21,12 +23,29 @@ struct Ram {
   Node* a = nullptr;  // one half (the scenes' A); may be left out
   Node* b = nullptr;  // the other half (the scenes' B); may be left out
 
-  void aim() const { aimCylinderPair(a, b); }
+  // Aims the pair unless nothing between the halves has moved since the last aim: the aim is
+  // the same relative to the machine however the machine drives, and most rams stand still
+  // while it does (a lift that is not being worked, a trailer body that is not tipping).
+  void aim();
+
   template <class V>
   void fields(V& v, const char* nameA, const char* nameB) {
     v(nameA, a, kOptional);
     v(nameB, b, kOptional);
   }
+
+ private:
+  // What the last aim left, to tell whether another would change anything.
+  struct Aimed {
+    const Node* under = nullptr;  // the nearest node that holds both halves (null: none)
+    uint64_t moves = 0;           // moves of the halves and their parents below `under`
+    bool shownA = false;          // whether each half was shown
+    bool shownB = false;
+    bool valid = false;  // false: not aimed yet
+    bool operator==(const Aimed&) const = default;
+  };
+  Aimed seen(const Node* under) const;
+  Aimed last;
 };
 
 }  // namespace furrow
