@@ -90,6 +90,9 @@ class Component {
   bool destroyed_ = false;
   bool awaitingStart_ = false;  // in the scene's start queue
   uint64_t startOrder_ = 0;     // order of joining the scene: start steps run in this order
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
+  // Index in the scene's physics, frame and late step lists (kNoSlot: not in that list).
+  uint32_t stepSlots_[3] = {kNoSlot, kNoSlot, kNoSlot};
 };
 
 // The steps a component type overrides, found at compile time: &T::frameStep names

@@ -104,17 +104,29 @@ void Scene::finishLoading() {
 }
 
 void Scene::join(Component& c) {
-  uint32_t m = c.stepMask();
-  if (m & kStepPhysics) physicsList_.push_back(&c);
-  if (m & kStepFrame) frameList_.push_back(&c);
-  if (m & kStepLate) lateList_.push_back(&c);
+  const uint32_t kinds[kStepLists] = {kStepPhysics, kStepFrame, kStepLate};
+  for (int k = 0; k < kStepLists; ++k) {
+    if (!(c.stepMask() & kinds[k])) continue;
+    StepList& list = stepLists_[k];
+    c.stepSlots_[k] = static_cast<uint32_t>(list.components.size());
+    list.components.push_back(&c);
+    list.runs.push_back(0);
+  }
   refreshLive(c);
+}
+
+// Called whenever started_ or live_ changes, so a pass sees the state at the component's turn.
+void Scene::refreshRuns(Component& c) {
+  const uint8_t runs = c.started_ && c.live_;
+  for (int k = 0; k < kStepLists; ++k)
+    if (c.stepSlots_[k] != Component::kNoSlot) stepLists_[k].runs[c.stepSlots_[k]] = runs;
 }
 
 void Scene::refreshLive(Component& c) {
   bool live = c.isActiveAndEnabled();
   if (live == c.live_) return;
   c.live_ = live;
+  refreshRuns(c);
   if (live && !c.started_) queueStart(c);
   if (live)
     c.onEnable();
@@ -159,6 +171,7 @@ void Scene::runStartSteps() {
     Component* c = pendingStart_[i];
     if (c->destroyed_ || !c->live_ || c->started_) continue;
     c->started_ = true;
+    refreshRuns(*c);
     c->start();
   }
   std::erase_if(pendingStart_, [](Component* c) {
@@ -168,20 +181,18 @@ void Scene::runStartSteps() {
   });
 }
 
-void Scene::runList(std::vector<Component*>& list, StepFn fn, const char* kind) {
+void Scene::runList(StepList& list, StepFn fn, const char* kind) {
   if (FrameProfile* profile = engine_->profile()) return runListProfiled(list, fn, kind, *profile);
   // Components added during the pass are appended and run if already started (they are not).
-  for (size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (c->started_ && c->live_) (c->*fn)();
-  }
+  // Entries leave only with destructions, at the end of the frame.
+  for (size_t i = 0; i < list.components.size(); ++i)
+    if (list.runs[i]) (list.components[i]->*fn)();
 }
 
-void Scene::runListProfiled(std::vector<Component*>& list, StepFn fn, const char* kind,
-                            FrameProfile& profile) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    if (!c->started_ || !c->live_) continue;
+void Scene::runListProfiled(StepList& list, StepFn fn, const char* kind, FrameProfile& profile) {
+  for (size_t i = 0; i < list.components.size(); ++i) {
+    if (!list.runs[i]) continue;
+    Component* c = list.components[i];
     const auto start = FrameProfile::Clock::now();
     (c->*fn)();
     profile.add(profile.slot(c->typeName(), kind), FrameProfile::Clock::now() - start);
@@ -189,13 +200,13 @@ void Scene::runListProfiled(std::vector<Component*>& list, StepFn fn, const char
 }
 
 void Scene::runPhysicsSteps() {
-  runList(physicsList_, &Component::physicsStep, "fixed");
+  runList(stepLists_[kPhysicsList], &Component::physicsStep, "fixed");
 }
 void Scene::runFrameSteps() {
-  runList(frameList_, &Component::frameStep, "frame");
+  runList(stepLists_[kFrameList], &Component::frameStep, "frame");
 }
 void Scene::runLateSteps() {
-  runList(lateList_, &Component::lateStep, "late");
+  runList(stepLists_[kLateList], &Component::lateStep, "late");
 }
 
 void Scene::runFixedSystems(float dt) {
@@ -203,9 +214,16 @@ void Scene::runFixedSystems(float dt) {
 }
 
 void Scene::removeFromLists(Component* c) {
-  std::erase(physicsList_, c);
-  std::erase(frameList_, c);
-  std::erase(lateList_, c);
+  for (int k = 0; k < kStepLists; ++k) {
+    const uint32_t slot = c->stepSlots_[k];
+    if (slot == Component::kNoSlot) continue;
+    StepList& list = stepLists_[k];
+    list.components.erase(list.components.begin() + slot);
+    list.runs.erase(list.runs.begin() + slot);
+    for (size_t i = slot; i < list.components.size(); ++i)
+      list.components[i]->stepSlots_[k] = static_cast<uint32_t>(i);
+    c->stepSlots_[k] = Component::kNoSlot;
+  }
   std::erase(pendingStart_, c);
 }
 

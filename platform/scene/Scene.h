@@ -88,9 +88,17 @@ class Scene {
 
  private:
   using StepFn = void (Component::*)();
-  void runList(std::vector<Component*>& list, StepFn fn, const char* kind);
-  void runListProfiled(std::vector<Component*>& list, StepFn fn, const char* kind,
-                       FrameProfile& profile);
+  // One step kind's components in joining order, and beside them whether each runs (started
+  // and live): a pass reads the flags in a row and touches only the components that run, not
+  // the parts of every machine a tractor carries hidden.
+  struct StepList {
+    std::vector<Component*> components;
+    std::vector<uint8_t> runs;  // 1: started and live
+  };
+  enum StepListIndex { kPhysicsList, kFrameList, kLateList, kStepLists };
+  void runList(StepList& list, StepFn fn, const char* kind);
+  void runListProfiled(StepList& list, StepFn fn, const char* kind, FrameProfile& profile);
+  void refreshRuns(Component& c);
   void addToLists(Component& c);
   void removeFromLists(Component* c);
   void collectDestruction(Node& n);
@@ -107,7 +115,7 @@ class Scene {
   std::string file_;
   std::vector<std::unique_ptr<Node>> nodeStore_;
   std::vector<Node*> roots_;
-  std::vector<Component*> physicsList_, frameList_, lateList_;
+  StepList stepLists_[kStepLists];
   // Live components not started yet, in joining order; those not live wait outside until they
   // go live, so a hidden machine costs the start phase nothing.
   std::vector<Component*> pendingStart_;
