@@ -105,6 +105,8 @@ void AudioSource::setVolume(float volume) {
 }
 
 void AudioSource::setPitch(float pitch) {
+  // The engine sets its pitch every frame, and a held throttle glides it to a standstill.
+  if (pitch == pitch_) return;
   pitch_ = pitch;
   if (!audio_) return;
   if (voice_ != kNoVoice) audio_->backend().setPitch(voice_, pitch);
