@@ -115,6 +115,32 @@ TEST_F(EngineFixture, ComponentsShownTogetherStartInJoiningOrder) {
                                  "A.frame@3", "B.frame@3", "A.late@3", "B.late@3"}));
 }
 
+// Whether a component runs is decided at its turn: a step that hides a later one skips it, one
+// that shows a started one again runs it in the same pass; a destroyed one leaves the others
+// running in their order.
+TEST_F(EngineFixture, APassSeesWhatEarlierStepsOfItChanged) {
+  Node& nodeB = node("B");
+  Node& nodeC = node("C");
+  Recorder& a = recorder("A");
+  recorder("B", &nodeB);
+  recorder("C", &nodeC);
+  runFrames(1);
+  nodeC.setActive(false);
+  a.onFrame = [&](Recorder&) {
+    nodeB.setActive(false);
+    nodeC.setActive(true);
+  };
+  runFrames(1);
+  EXPECT_EQ(eventsOf(2), (Events{"A.physics@2", "B.physics@2", "A.frame@2", "B.disable@2",
+                                 "C.enable@2", "C.frame@2", "A.late@2", "C.late@2"}));
+  a.onFrame = nullptr;
+  nodeB.setActive(true);
+  scene().destroy(a);
+  runFrames(2);
+  EXPECT_EQ(eventsOf(4), (Events{"B.physics@4", "C.physics@4", "B.frame@4", "C.frame@4", "B.late@4",
+                                 "C.late@4"}));
+}
+
 TEST_F(EngineFixture, SwitchingOffStopsStepsButNotSequences) {
   Recorder& r = recorder("R");
   runFrames(1);

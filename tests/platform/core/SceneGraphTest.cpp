@@ -1,6 +1,8 @@
 // The scene graph: transforms through a hierarchy, lookups, activation, components switched on
 // and off, and destruction at the end of the frame.
 
+#include <cmath>
+
 #include "EngineFixture.h"
 
 using namespace furrow;
@@ -108,6 +110,19 @@ TEST_F(SceneGraph, TransformVersionCountsOwnAndParentMoves) {
   EXPECT_EQ(tip.transformVersion(), t + 3);
   tip.setParent(nullptr);
   EXPECT_EQ(tip.transformVersion(), t + 4);  // reparenting moves it in the world
+}
+
+// Physics tells a game move by the version: writing what a node already holds is no move, while
+// -0 in place of 0 is one (the stored value changes, and a dump shows it).
+TEST_F(SceneGraph, WritingTheValueANodeHoldsIsNoMove) {
+  const uint64_t v = part.transformVersion();
+  part.setLocalPosition({0, 0, 1});
+  part.setLocalEulerAngles({0, 90, 0});
+  part.setLocalScale({1, 3, 1});
+  EXPECT_EQ(part.transformVersion(), v);
+  part.setLocalPosition({-0.0f, 0, 1});
+  EXPECT_EQ(part.transformVersion(), v + 1);
+  EXPECT_TRUE(std::signbit(part.localPosition().x));
 }
 
 TEST_F(EngineFixture, FindChildPathAndNames) {

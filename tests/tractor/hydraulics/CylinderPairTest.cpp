@@ -71,3 +71,51 @@ TEST_F(CylinderPairTest, AHiddenHalfIsNotTurnedUntilShown) {
 }
 
 }  // namespace
+
+// A ram on a machine: its barrel on the chassis, its rod on an arm. Driving the machine around
+// leaves the halves where they were relative to each other, so they are not aimed again (their
+// local turn stays bit for bit); swinging the arm, or showing a half again, aims them anew.
+class RamOnAMachineTest : public test::HydraulicsRig {
+ protected:
+  Node& chassis = engine.scene().createNode("Chassis");
+  Node& arm = engine.scene().createNode("Arm", &chassis);
+  Node& barrel = engine.scene().createNode("Barrel", &chassis);
+  Node& rod = engine.scene().createNode("Rod", &arm);
+  Ram ram;
+
+  void SetUp() override {
+    ram.a = &barrel;
+    ram.b = &rod;
+    arm.setLocalPosition(Vec3(0, 0, 2));
+    rod.setLocalPosition(Vec3(0, 1, 0));
+    probe.onLate = [this] { ram.aim(); };
+  }
+};
+
+TEST_F(RamOnAMachineTest, AimsOnlyWhenSomethingBetweenItsHalvesMoved) {
+  frame();
+  const Quat barrelAim = barrel.localRotation(), rodAim = rod.localRotation();
+  EXPECT_TRUE(near(barrel.forward(), glm::normalize(Vec3(0, 1, 2))));
+
+  chassis.setLocalPosition(Vec3(5, 0, 3));
+  chassis.setLocalEulerAngles(Vec3(0, 70, 0));
+  frame();
+  EXPECT_EQ(barrel.localRotation(), barrelAim);
+  EXPECT_EQ(rod.localRotation(), rodAim);
+  EXPECT_TRUE(near(barrel.forward(), glm::normalize(rod.position() - barrel.position())));
+
+  arm.setLocalEulerAngles(Vec3(-90, 0, 0));  // the rod swings from above the arm to behind it
+  frame();
+  EXPECT_TRUE(near(barrel.forward(), glm::normalize(rod.position() - barrel.position())));
+  EXPECT_TRUE(near(rod.forward(), glm::normalize(barrel.position() - rod.position())));
+
+  rod.setActive(false);
+  frame();
+  const Quat hidden = rod.localRotation();
+  arm.setLocalEulerAngles(Vec3(0));
+  frame();
+  EXPECT_EQ(rod.localRotation(), hidden);  // a hidden half is left alone
+  rod.setActive(true);
+  frame();
+  EXPECT_TRUE(near(rod.forward(), glm::normalize(barrel.position() - rod.position())));
+}
