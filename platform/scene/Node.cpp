@@ -120,11 +120,15 @@ void Node::markDirty() {
 namespace {
 
 // parent * local for two affine matrices (bottom rows 0 0 0 1): the sums of glm's product in its
-// order, without the terms that multiply by the bottom row's zeros.
+// order, without the terms that multiply by the bottom row's zeros. Whole columns at a time, so
+// the compiler can use vector registers; the bottom row is then set as it is.
 void affineProduct(const Mat4& parent, const Mat4& local, Mat4& out) {
-  const Vec3 x(parent[0]), y(parent[1]), z(parent[2]), t(parent[3]);
-  for (int c = 0; c < 3; ++c) out[c] = Vec4(x * local[c].x + y * local[c].y + z * local[c].z, 0);
-  out[3] = Vec4(x * local[3].x + y * local[3].y + z * local[3].z + t, 1);
+  for (int c = 0; c < 3; ++c) {
+    out[c] = parent[0] * local[c].x + parent[1] * local[c].y + parent[2] * local[c].z;
+    out[c].w = 0;
+  }
+  out[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
+  out[3].w = 1;
 }
 
 }  // namespace
