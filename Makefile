@@ -17,8 +17,9 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The clang-16 presets (fuzz, asan-fuzz) need clang and its fuzzer runtime installed first.
 deps:
-	./tools/install-deps.sh
+	./tools/install-deps.sh $(if $(filter fuzz asan-fuzz,$(PRESET)),--fuzz)
 
 build: deps
 	cmake --preset $(PRESET) -DFURROW_WERROR=$(WERROR) -DFURROW_UNITY=$(UNITY) > /dev/null
@@ -45,16 +46,18 @@ asan:
 
 # libFuzzer targets built by clang-16 with ASan and UBSan, each run for FUZZ_SECONDS over its seed
 # corpus (fuzz/corpus/<target>); new finds go to build/fuzz/corpus/<target>, crashes to
-# build/fuzz/crashes/. Installs clang-16 and its fuzzer runtime if missing.
+# build/fuzz/crashes/. Installs clang-16 and its fuzzer runtime if missing. FUZZ_PRESET=asan-fuzz
+# takes the targets from the tree that also runs the sanitizer suite (CI builds it anyway).
 FUZZ_SECONDS ?= 60
+FUZZ_PRESET ?= fuzz
 FUZZ_TARGETS := scene_loader input_script promo_reply icon_decoder
 fuzz: fuzz-build
-	./tools/fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	./tools/fuzz.sh build/$(FUZZ_PRESET) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 fuzz-build:
 	./tools/install-deps.sh --fuzz
-	cmake --preset fuzz > /dev/null
-	cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	cmake --preset $(FUZZ_PRESET) > /dev/null
+	cmake --build build/$(FUZZ_PRESET) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 
 # Every scene for SOAK_SECONDS of game time under random input: finite, above ground, flat
 # memory, and two seeded runs alike.
@@ -79,7 +82,8 @@ web-deps:
 	./tools/web/build-deps.sh $(WEB_DEPS)
 
 web: web-deps
-	cmake --preset web -DFURROW_WEB_DEPS=$(WEB_DEPS)/prefix $(WEB_LAUNCHER) > /dev/null
+	cmake --preset web -DFURROW_WEB_DEPS=$(WEB_DEPS)/prefix -DFURROW_UNITY=$(UNITY) $(WEB_LAUNCHER) \
+	  > /dev/null
 	cmake --build build/web -j $(JOBS)
 
 # Serves build/web on 127.0.0.1 (WEB_PORT, default 8000) beside the local promotion server.
