@@ -100,8 +100,11 @@ class ScreenshotTest : public ::testing::Test {
                            .string();
 };
 
+// Each software-rendered frame costs a tenth of a second or more (several under the sanitizers),
+// so the shots run as few frames as their pictures need: the views are still by the fifth frame
+// (the yard's tractor has settled into its picture by the tenth).
 TEST_F(ScreenshotTest, TheCrossingShowsSkyGroundRoadAndAHouse) {
-  Picture p = shoot("crossing", 30);
+  Picture p = shoot("crossing", 5);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
   struct Region {
@@ -140,7 +143,7 @@ TEST_F(ScreenshotTest, TheSunCastsShadowsExceptAtTheLowestQuality) {
 // The chase view (a new player's) starts behind the tractor, looking along its heading at the
 // yard; the grass is sampled clear of the on-screen controls.
 TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
-  Picture p = shoot("yard", 60);
+  Picture p = shoot("yard", 10);
   ASSERT_EQ(p.width, 640);
   ASSERT_EQ(p.height, 360);
   const Rgb sky = p.at(0.6f, 0.08f), left = p.at(0.37f, 0.62f), right = p.at(0.95f, 0.62f);
@@ -160,9 +163,9 @@ TEST_F(ScreenshotTest, TheYardShowsSkyGrassAndTheRedTractorInTheMiddle) {
 TEST_F(ScreenshotTest, TheBrakeLampShowsOnTheDashboardWhileLeftShiftIsHeld) {
   const float x0 = 0.317f, y0 = 0.375f, x1 = 0.322f,
               y1 = 0.41f;  // inside the lamp, left of its label
-  const float released = shoot("yard", 30).share(x0, y0, x1, y1, looksRed);
+  const float released = shoot("yard", 10).share(x0, y0, x1, y1, looksRed);
   const float held =
-      shoot("yard", 30, withScript("1 key down LeftShift\n")).share(x0, y0, x1, y1, looksRed);
+      shoot("yard", 10, withScript("1 key down LeftShift\n")).share(x0, y0, x1, y1, looksRed);
   EXPECT_LT(released, 0.05f) << "brake lamp lit without the brake: " << released;
   EXPECT_GT(held, 0.6f) << "brake lamp dark while Left Shift is held: " << held;
 }
