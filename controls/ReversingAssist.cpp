@@ -32,7 +32,7 @@ float wrap180(float degrees) {
   return degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f);
 }
 
-void setShown(Node* n, bool shown) {
+void setNodeShown(Node* n, bool shown) {
   if (n && n->activeSelf() != shown) n->setActive(shown);
 }
 
@@ -68,7 +68,7 @@ void ReversingAssist::start() {
   scene().allNodes(nodes);
   for (Node* n : nodes)
     if (auto* t = n->getComponent<Tractor_01>()) tractors_.push_back(t);
-  setShown(panel, false);
+  setNodeShown(panel, false);
 }
 
 Node* ReversingAssist::hitchedTrailer(const Tractor_01& t) const {
@@ -100,7 +100,7 @@ void ReversingAssist::lateStep() {
   const Tractor_01* t = nullptr;
   Node* trailerBody = nullptr;
   const bool show = wanted(t, trailerBody);
-  setShown(panel, show);
+  setNodeShown(panel, show);
   if (show) draw(*t, *trailerBody);
 }
 
@@ -115,7 +115,7 @@ void ReversingAssist::draw(const Tractor_01& t, const Node& trailerBody) {
   const TrailerPath path = predictReversing(hitchAngle_, steer, wheelbase, hitchBehind, length,
                                             static_cast<int>(dots.size()));
   warned_ = std::abs(hitchAngle_) > warnAngle || path.worstHitchAngle > jackknifeAngle;
-  setShown(warning, warned_);
+  setNodeShown(warning, warned_);
   if (trailer) trailer->setLocalEulerAngles(Vec3(0, 0, -hitchAngle_));
   if (hitchText) {
     char s[32];
