@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Furrow builds and runs with, only those not installed yet.
-# With --fuzz, also clang-16, its libFuzzer runtime and lld, its fast linker (make fuzz, the
-# asan-fuzz preset).
+# With --fuzz, also clang-16 and its libFuzzer runtime (make fuzz, the asan-fuzz preset).
 # With --web, also those of the browser build and its test: emscripten, the tools that build the
 # libraries' sources (tcl for SQLite's amalgamation, dpkg-dev to unpack source packages),
 # Chromium to play it headless, and npm where no npm is installed (Debian's nodejs has none).
@@ -13,7 +12,7 @@ packages=(
   libtinygltf-dev fonts-dejavu-core fonts-open-sans libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 xvfb xauth libpng-dev libjpeg62-turbo-dev
 )
-[ "${1:-}" = "--fuzz" ] && packages+=(clang-16 libclang-rt-16-dev lld)
+[ "${1:-}" = "--fuzz" ] && packages+=(clang-16 libclang-rt-16-dev)
 if [[ "${1:-}" == "--web" ]]; then
   packages+=(emscripten tcl dpkg-dev chromium)
   command -v npm > /dev/null || packages+=(npm)
