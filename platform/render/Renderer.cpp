@@ -35,7 +35,10 @@ GLenum Renderer::windowColorFormat() const {
   // format: a window without alpha (most X visuals, many phones) refuses an RGBA source.
   GLint red = 8, alpha = 8;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  const GLenum back = flavour_ == GlFlavour::kCore33 ? GL_BACK_LEFT : GL_BACK;
+  // Desktop GL names the window's colour buffer GL_BACK_LEFT, which the GLES and WebGL headers
+  // lack.
+  constexpr GLenum kBackLeft = 0x0402;
+  const GLenum back = flavour_ == GlFlavour::kCore33 ? kBackLeft : GL_BACK;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, back, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE,
                                         &red);
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, back, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
