@@ -373,10 +373,10 @@ function angleTo(tractor, aim) {
 
 const xyz = (v) => v.map((c) => c.toFixed(1)).join(', ');
 
-// Then to the finish the lesson opened, the GAS pedal held and the steering buttons turning the
-// tractor toward the goal the game's guide names, until the success panel shows. Generous in
-// time: a slow machine draws few frames. Prints where the tractor is every few seconds, so a
-// failed drive shows its way there.
+// Then to the finish the lesson opened, the GAS pedal held (the brake in turns) and the
+// steering buttons turning the tractor toward the goal the game's guide names, until the success
+// panel shows. Generous in time: a slow machine draws few frames. Prints where the tractor is
+// every few seconds, so a failed drive shows its way there.
 async function driveToGoal(controls) {
   stage = 'drive to the finish';
   const gate = await poll(() => ask('goal'), 10000, () => true);
@@ -402,10 +402,19 @@ async function driveToGoal(controls) {
       rolled = true;
       break;
     }
-    // Turns when off by more than 5 degrees, straight again within 2: no wobble at the gate.
     error = angleTo(tractor, aimPoint(tractor, goal));
+    // Turns when off by more than 5 degrees, straight again within 2: no wobble at the gate.
     const limit = side ? 2 : 5;
     const want = error > limit ? 'Right' : error < -limit ? 'Left' : null;
+    // As a driver does, no more than walking pace in a turn: at full lock and speed a tractor
+    // tips over, and a browser under load reads the controls only every few tenths of a second.
+    const slowDown = want !== null && tractor.speed > 2.5;
+    await controls.release(slowDown ? 'Gas' : 'Brake');
+    if (!(await controls.hold(slowDown ? 'Brake' : 'Gas', true))) {
+      won = await ui('Canvas/Success Panel/Sheet/Levels');
+      if (won) break;
+      return check(false, `the ${slowDown ? 'Brake' : 'Gas'} control can be pressed`);
+    }
     if (want !== side) {
       if (side) await controls.release('Steer Buttons/Steer ' + side);
       side = want;
