@@ -26,6 +26,15 @@ Vec2 turn(Vec2 p, Vec2 about, float c, float s) {
   return about + Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
 }
 
+// The corners of `r` turned `degrees` about `pivot`, anticlockwise from the bottom-left.
+void turnedCorners(const Rect& r, Vec2 pivot, float degrees, Vec2 (&corners)[4]) {
+  const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+  corners[0] = turn(r.min, pivot, c, s);
+  corners[1] = turn({r.max().x, r.min.y}, pivot, c, s);
+  corners[2] = turn(r.max(), pivot, c, s);
+  corners[3] = turn({r.min.x, r.max().y}, pivot, c, s);
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(GlFlavour flavour, TextureCache& textures, std::string assetsDir,
@@ -138,11 +147,8 @@ void UiRenderer::drawNode(const Node& node, const CanvasFit& fit) {
 }
 
 void UiRenderer::drawImage(const Image& image, const CanvasFit& fit) {
-  const Rect r = image.rect();
-  const Vec2 pivot = image.pivotPoint();
-  const float a = glm::radians(image.rotation()), c = std::cos(a), s = std::sin(a);
-  const Vec2 corners[4] = {turn(r.min, pivot, c, s), turn({r.max().x, r.min.y}, pivot, c, s),
-                           turn(r.max(), pivot, c, s), turn({r.min.x, r.max().y}, pivot, c, s)};
+  Vec2 corners[4];
+  turnedCorners(image.rect(), image.pivotPoint(), image.rotation(), corners);
   Vec2 uvMin(0, 0), uvMax(1, 1);
   GLuint texture = textures_.white();
   if (image.sprite) {
@@ -183,10 +189,8 @@ void UiRenderer::drawPlate(const Text& text, const FontAtlas& font, Rect rect, f
                   : v == 1 ? rect.center().y - plate.y * 0.5f
                            : rect.min.y;
   const Rect r{{x, y}, plate};
-  const float a = glm::radians(text.rotation()), c = std::cos(a), s = std::sin(a);
-  const Vec2 pivot = text.pivotPoint();
-  const Vec2 corners[4] = {turn(r.min, pivot, c, s), turn({r.max().x, r.min.y}, pivot, c, s),
-                           turn(r.max(), pivot, c, s), turn({r.min.x, r.max().y}, pivot, c, s)};
+  Vec2 corners[4];
+  turnedCorners(r, text.pivotPoint(), text.rotation(), corners);
   quad(corners, {0, 0}, {1, 1}, text.plate, textures_.white(), false, fit);
 }
 

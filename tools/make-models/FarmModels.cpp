@@ -354,11 +354,10 @@ Mesh gate() {
   return m;
 }
 
-// A patch of crop rows along z, `rows` of them 2.4 m apart toward +x: each plant a tuft of
-// crossed leaves. One draw for the whole patch.
-Mesh cropRows(int rows, int plants) {
-  Mesh m;
-  m.useSlot(0);
+// Where each leaf of a patch of crop rows stands: `rows` rows 2.4 m apart toward +x, each of
+// `plants` tufts of three crossed leaves along z. The near and the far model share the layout.
+template <class Leaf>
+void forEachCropLeaf(int rows, int plants, Leaf leaf) {
   for (int row = 0; row < rows; ++row)
     for (int i = 0; i < plants; ++i) {
       const float z = 0.4f * static_cast<float>(i) + 0.13f * static_cast<float>(row % 3);
@@ -366,9 +365,18 @@ Mesh cropRows(int rows, int plants) {
       for (int k = 0; k < 3; ++k) {
         const float turn =
             60.0f * static_cast<float>(k) + 17.0f * static_cast<float>((i + row) % 5);
-        m.prism(at({x, 0, z}, kY, turn), {{-0.02f, 0}, {0.02f, 0}, {0.0f, 0.45f}}, 0.36f);
+        leaf(at({x, 0, z}, kY, turn));
       }
     }
+}
+
+// A patch of crop rows: each leaf a thin wedge. One draw for the whole patch.
+Mesh cropRows(int rows, int plants) {
+  Mesh m;
+  m.useSlot(0);
+  forEachCropLeaf(rows, plants, [&m](const Mat4& place) {
+    m.prism(place, {{-0.02f, 0}, {0.02f, 0}, {0.0f, 0.45f}}, 0.36f);
+  });
   return m;
 }
 
@@ -377,24 +385,14 @@ Mesh cropRows(int rows, int plants) {
 Mesh cropRowsFar(int rows, int plants) {
   Mesh m;
   m.useSlot(0);
-  for (int row = 0; row < rows; ++row)
-    for (int i = 0; i < plants; ++i) {
-      const float z = 0.4f * static_cast<float>(i) + 0.13f * static_cast<float>(row % 3);
-      const float x = 2.4f * static_cast<float>(row);
-      for (int k = 0; k < 3; ++k) {
-        const float turn =
-            60.0f * static_cast<float>(k) + 17.0f * static_cast<float>((i + row) % 5);
-        const Mat4 place = at({x, 0, z}, kY, turn);
-        const auto corner = [&](float y, float along) {
-          return Vec3(place * Vec4(0, y, along, 1));
-        };
-        // Out of one face and a little up: the leaves catch the sun about as the wedges' faces
-        // toward the eye do, some bright and some in shade.
-        const Vec3 normal = glm::normalize(Vec3(place * Vec4(1, 0.3f, 0, 0)));
-        m.quad(corner(0, -0.18f), corner(0, 0.18f), corner(0.45f, 0.18f), corner(0.45f, -0.18f),
-               normal);
-      }
-    }
+  forEachCropLeaf(rows, plants, [&m](const Mat4& place) {
+    const auto corner = [&](float y, float along) { return Vec3(place * Vec4(0, y, along, 1)); };
+    // Out of one face and a little up: the leaves catch the sun about as the wedges' faces
+    // toward the eye do, some bright and some in shade.
+    const Vec3 normal = glm::normalize(Vec3(place * Vec4(1, 0.3f, 0, 0)));
+    m.quad(corner(0, -0.18f), corner(0, 0.18f), corner(0.45f, 0.18f), corner(0.45f, -0.18f),
+           normal);
+  });
   return m;
 }
 
