@@ -5,8 +5,14 @@
 // circle round it within the draw distance (the most a turn of the camera can cost), and the
 // texture memory of what the scene shows. Prints a table; exits 1 if the farm at quality 0 is
 // over the phone budget (150 draw calls, 200k triangles) in either.
+//
+// `furrow_bench_render SCENE QUALITY` instead lists, for the first camera's picture of one scene,
+// the triangles of each mesh drawn, most first: where the vertex work of a frame goes.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +60,7 @@ DrawCounts countFrame(const RenderWorld& world, MeshSource& meshes, const Camera
   view.eye = camera.node().position();
   view.drawDistance = camera.drawDistance(q.farScale);
   view.minAngularSize = q.minAngularSize;
+  view.farMeshScale = q.farMeshScale;
   view.frustum = !allRound;
   view.qualityLevel = quality;
   plan.build(world, meshes, view);
@@ -69,11 +76,72 @@ DrawCounts countFrame(const RenderWorld& world, MeshSource& meshes, const Camera
   return counts;
 }
 
+// Triangles and instances of each mesh in the first camera's picture, most triangles first.
+int listMeshes(const ComponentRegistry& registry, const char* scene, int quality) {
+  EngineConfig config;
+  config.assetsDir = FURROW_ASSETS_DIR;
+  Engine engine(registry, config);
+  if (!engine.loadSceneNow(scene).empty()) {
+    std::fprintf(stderr, "%s cannot be loaded\n", scene);
+    return 1;
+  }
+  engine.runFrame(1.0f / 60.0f);
+  MeshShapeCache meshes(std::string(FURROW_ASSETS_DIR) + "/models",
+                        [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+  const RenderWorld& world = engine.service<RenderWorld>();
+  std::map<int, std::string> names;  // shape id to the name renderers give it
+  for (const MeshRenderer* r : world.renderers.items())
+    for (const std::string* name : {&r->mesh, &r->farMesh})
+      if (!name->empty()) names[meshes.shape(*name).id] = *name;
+  names[meshes.shape(MeshSource::kDisc).id] = "(signal lamps)";
+  std::vector<Camera*> cameras;
+  world.camerasInDrawOrder(cameras);
+  if (cameras.empty()) {
+    std::fprintf(stderr, "%s: no camera\n", scene);
+    return 1;
+  }
+  const RenderQuality q = RenderQuality::forLevel(quality);
+  DrawView view;
+  view.viewProjection = cameras.front()->viewProjection(kPhoneAspect, q.farScale);
+  view.eye = cameras.front()->node().position();
+  view.drawDistance = cameras.front()->drawDistance(q.farScale);
+  view.minAngularSize = q.minAngularSize;
+  view.farMeshScale = q.farMeshScale;
+  view.qualityLevel = quality;
+  DrawPlan plan;
+  plan.build(world, meshes, view);
+  struct Row {
+    size_t triangles = 0, instances = 0, draws = 0;
+  };
+  std::map<std::string, Row> rows;
+  for (const auto* batches : {&plan.opaque(), &plan.transparent()})
+    for (const DrawBatch& b : *batches) {
+      Row& row = rows[names[b.mesh->id]];
+      row.triangles += size_t{b.triangles} * b.instanceCount;
+      row.instances += b.instanceCount;
+      ++row.draws;
+    }
+  std::vector<std::pair<std::string, Row>> sorted(rows.begin(), rows.end());
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.second.triangles > b.second.triangles; });
+  std::printf("%-32s %10s %9s %6s\n", "mesh", "triangles", "instances", "draws");
+  for (const auto& [name, row] : sorted)
+    std::printf("%-32s %10zu %9zu %6zu\n", name.c_str(), row.triangles, row.instances, row.draws);
+  const DrawCounts& c = plan.counts();
+  std::printf("%-32s %10zu %9zu %6zu\n", "all", c.triangles, c.instances, c.draws);
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   ComponentRegistry registry;
   registerAllComponents(registry);
+  if (argc == 3) return listMeshes(registry, argv[1], std::atoi(argv[2]));
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: furrow_bench_render [SCENE QUALITY]\n");
+    return 2;
+  }
   MeshShapeCache meshes(std::string(FURROW_ASSETS_DIR) + "/models",
                         [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   const char* scenes[] = {"giris",    "Level Selects", "yard",     "serbest",      "level1",

@@ -133,7 +133,7 @@ void DrawPlan::addRenderer(const MeshRenderer& r, MeshSource& meshes) {
     ++counts_.culled;
     return;
   }
-  const bool far = !r.farMesh.empty() && at.distance > r.farDistance;
+  const bool far = !r.farMesh.empty() && at.distance > r.farDistance * view_.farMeshScale;
   const MeshShape& mesh = far ? meshes.shape(r.farMesh) : near;
   if (view_.casters) return addCaster(r, mesh, at);
   for (size_t i = 0; i < mesh.parts.size(); ++i)

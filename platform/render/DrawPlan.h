@@ -7,7 +7,7 @@
 // beyond the quality's draw distance, anything too small to see from the eye at this
 // quality (a radius below `minAngularSize` times its distance), anything scaled to nothing and
 // anything wholly see-through. A renderer with a far mesh shows it instead of its own mesh once
-// its middle is beyond its far distance from the eye.
+// its middle is beyond its far distance (times the view's far-mesh scale) from the eye.
 //
 // What is merged: every drawn piece that shares a mesh, a mesh part, a texture and the
 // lit/unlit and shadow-receiving switches is one batch, drawn by one instanced call; each
@@ -46,6 +46,7 @@ struct DrawView {
   float minAngularSize = 0;  // radius / distance below which a thing is too small to draw
   bool casters = false;      // the sun's shadow pass: opaque shadow casters, shape alone
   int qualityLevel = 0;      // renderers asking for a higher quality are left out
+  float farMeshScale = 1;    // multiplies every renderer's far distance (RenderQuality)
 };
 
 struct DrawInstance {

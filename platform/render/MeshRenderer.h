@@ -29,7 +29,8 @@ class MeshRenderer : public Component {
   bool receiveShadows = true;  // shadows of other meshes fall on it
   int minQuality = 0;          // the lowest graphics quality that draws it (grass, small detail)
   // A coarser model drawn instead once the mesh's middle is more than `farDistance` metres from
-  // the eye (a field of crop rows); empty: the one mesh at every distance.
+  // the eye (a field of crop rows; at quality 0 from half that); empty: the one mesh at every
+  // distance.
   std::string farMesh;
   float farDistance = 0;  // metres
 

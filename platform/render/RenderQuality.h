@@ -14,9 +14,12 @@ struct RenderQuality {
   float minAngularSize = 0.0015f;
   bool vertexLighting = false;  // light and fog per vertex, blended across each triangle
   bool bakedClouds = false;     // the sky reads its clouds from a texture instead of noise
+  // Multiplies every renderer's far distance: in a phone's small picture a coarser model
+  // passes for the full one from nearer.
+  float farMeshScale = 1;
 
   static RenderQuality forLevel(int level) {
-    if (level <= 0) return {0, 0, 0.5f, 0.005f, true, true};
+    if (level <= 0) return {0, 0, 0.5f, 0.005f, true, true, 0.5f};
     if (level == 1) return {512, 0, 0.75f, 0.003f};
     if (level == 2) return {1024, 2, 1.0f, 0.0015f};
     return {2048, 4, 1.0f, 0.001f};

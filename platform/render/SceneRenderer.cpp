@@ -161,6 +161,7 @@ void SceneRenderer::drawShadows(Scene& scene, const Camera& camera, const Render
   view.eye = eye.position();
   view.drawDistance = camera.drawDistance(quality.farScale);
   view.minAngularSize = quality.minAngularSize;
+  view.farMeshScale = quality.farMeshScale;
   view.casters = true;
   view.qualityLevel = scene.engine().qualityLevel();
   plan_.build(scene.engine().service<RenderWorld>(), meshes_, view);
@@ -196,6 +197,7 @@ void SceneRenderer::drawCamera(Scene& scene, const Camera& camera, bool first, i
   view.eye = node.position();
   view.drawDistance = camera.drawDistance(quality.farScale);
   view.minAngularSize = quality.minAngularSize;
+  view.farMeshScale = quality.farMeshScale;
   view.qualityLevel = scene.engine().qualityLevel();
   plan_.build(scene.engine().service<RenderWorld>(), meshes_, view);
   upload(plan_, cameraInstances_);

@@ -162,8 +162,8 @@ Mesh carrier() {
 
 // The mounting brackets in their node's frame (the Loader Brackets node), either side at
 // x = ±0.75: a plate bolted to the chassis with the tower's socket.
-Mesh brackets() {
-  Mesh m;
+Mesh brackets(Detail detail) {
+  Mesh m(detail);
   for (float s : {-1.0f, 1.0f}) {
     m.useSlot(0);
     m.box(at({s * 0.71f, 0, 0}), {0.04f, 0.34f, 0.52f}, 0.01f);
@@ -184,7 +184,10 @@ std::vector<Model> loaderModels() {
   out.push_back(single("loader_towers.glb", {paint, dark}, "Loader", towers()));
   out.push_back(single("loader_arm.glb", {paint, dark}, "Loader Arm", arm()));
   out.push_back(single("loader_carrier.glb", {paint, dark}, "Tool Plate", carrier()));
-  out.push_back(single("loader_brackets.glb", {dark, steel}, "Loader Brackets", brackets()));
+  out.push_back(
+      single("loader_brackets.glb", {dark, steel}, "Loader Brackets", brackets(Detail::kFull)));
+  out.push_back(single("loader_brackets_far.glb", {dark, steel}, "Loader Brackets",
+                       brackets(Detail::kCoarse)));
   out.push_back(single("loader_lift_barrels.glb", {paint, dark}, "Barrels", ramBarrels(0.6f)));
   out.push_back(single("loader_lift_rods.glb", {steel, dark}, "Rods", ramRods(0.5f)));
   out.push_back(single("loader_tilt_barrels.glb", {paint, dark}, "Barrels", ramBarrels(0.5f)));

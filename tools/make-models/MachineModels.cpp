@@ -28,8 +28,8 @@ void torus(Mesh& m, const Mat4& place, float radius, float tube, int segments) {
   m.lathe(place, profile, segments);
 }
 
-Mesh bonnet() {
-  Mesh m;
+Mesh bonnet(Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);
   m.box(at({0, 0.02f, 0}), {0.92f, 0.62f, 1.6f}, 0.1f);
   m.box(at({0, 0.32f, -0.05f}), {0.6f, 0.06f, 1.4f}, 0.03f);  // the raised ridge
@@ -46,8 +46,8 @@ Mesh bonnet() {
   return m;
 }
 
-Mesh grille() {
-  Mesh m;
+Mesh grille(Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);  // the frame round the grille
   m.box(at({0, 0.27f, 0}), {0.9f, 0.07f, 0.07f}, 0.02f);
   m.box(at({0, -0.27f, 0}), {0.9f, 0.07f, 0.07f}, 0.02f);
@@ -61,8 +61,8 @@ Mesh grille() {
   return m;
 }
 
-Mesh chassis() {
-  Mesh m;
+Mesh chassis(Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);
   for (float side : {-1.0f, 1.0f})
     m.box(at({side * 0.38f, 0.05f, 0.1f}), {0.12f, 0.26f, 3.0f}, 0.03f);
@@ -83,8 +83,8 @@ Mesh chassis() {
 }
 
 // A rear fender arching over a wheel whose axle lies `drop` metres below the node.
-Mesh fender(float drop) {
-  Mesh m;
+Mesh fender(float drop, Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);
   m.arc(at({0, -drop, 0}), 0.8f, 0.84f, 15, 165, 0.56f, 16);
   m.box(at({0, -drop + 0.06f, 0}), {0.56f, 0.03f, 0.5f}, 0.01f);  // the flat footplate
@@ -95,8 +95,8 @@ Mesh fender(float drop) {
   return m;
 }
 
-Mesh cab() {
-  Mesh m;
+Mesh cab(Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);  // the roof, with a lip all round
   m.box(at({0, 0.02f, 0}), {1.52f, 0.1f, 1.56f}, 0.04f);
   m.box(at({0, 0.09f, -0.05f}), {1.2f, 0.06f, 1.1f}, 0.03f);
@@ -141,8 +141,8 @@ Mesh cabGlass() {
   return m;
 }
 
-Mesh exhaust() {
-  Mesh m;
+Mesh exhaust(Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);
   m.lathe(at({0, 0, 0}),
           {{0, -0.5f},
@@ -162,8 +162,8 @@ Mesh exhaust() {
 
 // A rim about local y fitting a tyre of `radius` and `width`: the dish, the centre with its
 // nuts, and the hub cap.
-Mesh rimOf(float radius, float width) {
-  Mesh m;
+Mesh rimOf(float radius, float width, Detail detail) {
+  Mesh m(detail);
   const float r = radius * 0.6f, hw = width * 0.5f;
   m.useSlot(0);
   m.lathe(at({0, 0, 0}),
@@ -188,8 +188,8 @@ Mesh rimOf(float radius, float width) {
   return m;
 }
 
-Mesh tyreOf(float radius, float width, int lugs) {
-  Mesh m;
+Mesh tyreOf(float radius, float width, int lugs, Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);
   m.tyre(at({0, 0, 0}), radius, width, radius * 0.07f, lugs);
   return m;
@@ -323,17 +323,18 @@ Model single(const char* file, std::vector<ModelMaterial> materials, const char*
 
 std::vector<Model> machineModels() {
   std::vector<Model> out;
-  out.push_back(single("tractor_bonnet.glb", {paint, black, steel, lamp}, "Bonnet", bonnet()));
-  out.push_back(single("tractor_grille.glb", {paint, black, steel}, "Grille", grille()));
-  out.push_back(single("tractor_chassis.glb", {paint, dark, steel}, "Chassis", chassis()));
-  out.push_back(single("tractor_fender.glb", {paint, black, lamp}, "Fender", fender(0.92f)));
-  out.push_back(single("tractor_cab.glb", {paint, black, seat, amber, lamp}, "Cab", cab()));
+  const Detail full = Detail::kFull;
+  out.push_back(single("tractor_bonnet.glb", {paint, black, steel, lamp}, "Bonnet", bonnet(full)));
+  out.push_back(single("tractor_grille.glb", {paint, black, steel}, "Grille", grille(full)));
+  out.push_back(single("tractor_chassis.glb", {paint, dark, steel}, "Chassis", chassis(full)));
+  out.push_back(single("tractor_fender.glb", {paint, black, lamp}, "Fender", fender(0.92f, full)));
+  out.push_back(single("tractor_cab.glb", {paint, black, seat, amber, lamp}, "Cab", cab(full)));
   out.push_back(single("tractor_cab_glass.glb", {glass}, "Cab Glass", cabGlass()));
-  out.push_back(single("tractor_exhaust.glb", {black, steel}, "Exhaust", exhaust()));
-  out.push_back(single("tyre_front.glb", {black}, "Tyre", tyreOf(0.45f, 0.34f, 18)));
-  out.push_back(single("tyre_rear.glb", {black}, "Tyre", tyreOf(0.7f, 0.5f, 22)));
-  out.push_back(single("rim_front.glb", {rim, steel}, "Rim", rimOf(0.45f, 0.34f)));
-  out.push_back(single("rim_rear.glb", {rim, steel}, "Rim", rimOf(0.7f, 0.5f)));
+  out.push_back(single("tractor_exhaust.glb", {black, steel}, "Exhaust", exhaust(full)));
+  out.push_back(single("tyre_front.glb", {black}, "Tyre", tyreOf(0.45f, 0.34f, 18, full)));
+  out.push_back(single("tyre_rear.glb", {black}, "Tyre", tyreOf(0.7f, 0.5f, 22, full)));
+  out.push_back(single("rim_front.glb", {rim, steel}, "Rim", rimOf(0.45f, 0.34f, full)));
+  out.push_back(single("rim_rear.glb", {rim, steel}, "Rim", rimOf(0.7f, 0.5f, full)));
   out.push_back(single("loader_bucket.glb", {steel, dark}, "Bucket Loader", bucket()));
   out.push_back(single("pallet_forks.glb", {paint, steel}, "Forklift Forks", palletForks()));
   out.push_back(single("bale_spear.glb", {paint, steel}, "Forks for loader", baleSpear()));
@@ -342,6 +343,22 @@ std::vector<Model> machineModels() {
   out.push_back(single("trailer_chassis.glb", {dark, steel, amber}, "Chassis", trailerChassis()));
   out.push_back(single("trailer_drawbar.glb", {dark, steel}, "Drawbar", drawbar()));
   out.push_back(single("bevel_box.glb", {steel}, "Box", bevelBox()));
+  // The tractor's coarse stand-ins (MeshRenderer.farMesh), which most of a phone's frame shows.
+  const Detail coarse = Detail::kCoarse;
+  out.push_back(
+      single("tractor_bonnet_far.glb", {paint, black, steel, lamp}, "Bonnet", bonnet(coarse)));
+  out.push_back(single("tractor_grille_far.glb", {paint, black, steel}, "Grille", grille(coarse)));
+  out.push_back(
+      single("tractor_chassis_far.glb", {paint, dark, steel}, "Chassis", chassis(coarse)));
+  out.push_back(
+      single("tractor_fender_far.glb", {paint, black, lamp}, "Fender", fender(0.92f, coarse)));
+  out.push_back(
+      single("tractor_cab_far.glb", {paint, black, seat, amber, lamp}, "Cab", cab(coarse)));
+  out.push_back(single("tractor_exhaust_far.glb", {black, steel}, "Exhaust", exhaust(coarse)));
+  out.push_back(single("tyre_front_far.glb", {black}, "Tyre", tyreOf(0.45f, 0.34f, 18, coarse)));
+  out.push_back(single("tyre_rear_far.glb", {black}, "Tyre", tyreOf(0.7f, 0.5f, 22, coarse)));
+  out.push_back(single("rim_front_far.glb", {rim, steel}, "Rim", rimOf(0.45f, 0.34f, coarse)));
+  out.push_back(single("rim_rear_far.glb", {rim, steel}, "Rim", rimOf(0.7f, 0.5f, coarse)));
   return out;
 }
 

@@ -33,6 +33,16 @@ Mat4 scaled(Mat4 m, Vec3 scale) {
   return glm::scale(m, scale);
 }
 
+int Mesh::segmentsFor(int segments, int least) const {
+  return detail_ == Detail::kFull ? segments : std::max(least, segments / 2);
+}
+
+bool Mesh::tooSmall(Vec3 extent) const {
+  constexpr float kSmallest = 0.04f;  // metres: under two pixels where coarse meshes stand in
+  return detail_ == Detail::kCoarse && extent.x < kSmallest && extent.y < kSmallest &&
+         extent.z < kSmallest;
+}
+
 Part& Mesh::part() {
   for (Part& p : parts_)
     if (p.slot == slot_) return p;
@@ -70,6 +80,9 @@ void Mesh::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
 }
 
 void Mesh::box(const Mat4& place, Vec3 size, float bevel) {
+  constexpr float kSharpestCoarseBevel = 0.025f;  // metres; a finer bevel is under a pixel
+  if (tooSmall(size)) return;
+  if (detail_ == Detail::kCoarse && bevel < kSharpestCoarseBevel) bevel = 0;
   const Vec3 half = size * 0.5f;
   bevel = std::min({bevel, half.x, half.y, half.z});
   const Vec3 inner = half - Vec3(bevel);
@@ -111,6 +124,14 @@ void Mesh::box(const Mat4& place, Vec3 size, float bevel) {
 void Mesh::lathe(const Mat4& place, const std::vector<ProfilePoint>& profile, int segments) {
   // Each profile step is a band of its own with its own normal, so the silhouette keeps the
   // hard edges a machined part has while it stays smooth around the axis.
+  float widest = 0, low = profile.front().height, high = low;
+  for (const ProfilePoint& p : profile) {
+    widest = std::max(widest, p.radius);
+    low = std::min(low, p.height);
+    high = std::max(high, p.height);
+  }
+  if (tooSmall({2 * widest, high - low, 2 * widest})) return;
+  segments = segmentsFor(segments, 6);
   for (size_t k = 0; k + 1 < profile.size(); ++k) {
     const ProfilePoint p0 = profile[k], p1 = profile[k + 1];
     Vec2 n2(p1.height - p0.height, -(p1.radius - p0.radius));
@@ -175,6 +196,7 @@ void Mesh::prism(const Mat4& place, const std::vector<Vec2>& polygon, float dept
 
 void Mesh::arc(const Mat4& place, float inner, float outer, float from, float to, float width,
                int segments) {
+  segments = segmentsFor(segments, 4);
   const float hw = width * 0.5f;
   auto dirAt = [&](int i) {
     const float a =

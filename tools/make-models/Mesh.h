@@ -29,8 +29,15 @@ struct ProfilePoint {
   float height;
 };
 
+// How finely a mesh is built. A coarse mesh stands in for a model seen from afar or in a phone's
+// small picture: curves get half their segments, bevels under 2.5 cm become sharp edges and shapes
+// under 4 cm every way (nuts, bolt heads) are left out.
+enum class Detail { kFull, kCoarse };
+
 class Mesh {
  public:
+  explicit Mesh(Detail detail = Detail::kFull) : detail_(detail) {}
+
   // The material slot of the shapes added next.
   void useSlot(int slot) { slot_ = slot; }
 
@@ -81,6 +88,12 @@ class Mesh {
   // A triangle of the current part, turned so its front faces along `outward`.
   void triangle(uint32_t a, uint32_t b, uint32_t c, Vec3 outward);
 
+  // Segments round a curve at this detail, at least `least`.
+  int segmentsFor(int segments, int least) const;
+  // True if a coarse mesh leaves out a shape this big (metres along each local axis).
+  bool tooSmall(Vec3 extent) const;
+
+  Detail detail_;
   int slot_ = 0;
   std::vector<Part> parts_;
 };

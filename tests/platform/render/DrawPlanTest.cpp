@@ -56,6 +56,7 @@ class DrawPlanTest : public testing::Test {
     view.drawDistance = camera->drawDistance(q.farScale);
     view.minAngularSize = q.minAngularSize;
     view.qualityLevel = quality;
+    view.farMeshScale = q.farMeshScale;
     drawPlan.build(engine.service<RenderWorld>(), meshes, view);
     return drawPlan;
   }
@@ -129,12 +130,16 @@ TEST_F(DrawPlanTest, AFarMeshStandsInBeyondItsDistance) {
   r.farMesh = "box";
   r.farDistance = 20;
   struct Case {
+    int quality;
     float z;           // metres ahead of the eye
     size_t triangles;  // drawn
   };
-  for (Case c : {Case{10, sphere}, Case{19, sphere}, Case{30, 12}}) {
+  // At quality 0 (a phone's small picture) the far mesh stands in from half the distance.
+  for (Case c : {Case{2, 10, sphere}, Case{2, 19, sphere}, Case{2, 30, 12}, Case{0, 9, sphere},
+                 Case{0, 11, 12}, Case{0, 30, 12}}) {
     r.node().setLocalPosition({0, 0, c.z});
-    EXPECT_EQ(plan().counts().triangles, c.triangles) << c.z << " m away";
+    EXPECT_EQ(plan(c.quality).counts().triangles, c.triangles)
+        << c.z << " m away at quality " << c.quality;
   }
 }
 
