@@ -96,10 +96,47 @@ TEST(ModelToolTest, ModelsComeInFacingForwardWithTheirMaterialsInSlotOrder) {
   // Slot 0 is the paint the O and P keys swap, on every painted part of the tractor.
   for (const Model& model : machineModels()) {
     if (model.file.rfind("tractor_", 0) == 0 && model.file != "tractor_cab_glass.glb" &&
-        model.file != "tractor_exhaust.glb") {
+        model.file.rfind("tractor_exhaust", 0) != 0) {
       EXPECT_EQ(model.materials[0].name, "tractor_red") << model.file;
     }
   }
+}
+
+TEST(ModelToolTest, AFarStandInKeepsItsModelsSlotsAndOutlineWithFewerTriangles) {
+  // A renderer names one material list for both models: a slot lost or added would paint the
+  // stand-in wrongly, a shape moved would jump when it takes over.
+  std::map<std::string, const Model*> byFile;
+  const std::vector<Model> models = gameModels();
+  for (const Model& m : models) byFile[m.file] = &m;
+  size_t standIns = 0;
+  for (const Model& far : models) {
+    const size_t cut = far.file.rfind("_far.glb");
+    if (cut == std::string::npos || far.file.rfind("crop_rows", 0) == 0) continue;
+    ++standIns;
+    const auto near = byFile.find(far.file.substr(0, cut) + ".glb");
+    ASSERT_NE(near, byFile.end()) << far.file << " stands in for no model";
+    const MeshData a = loadBack(*near->second), b = loadBack(far);
+    std::vector<int> slotsA, slotsB;
+    for (const MeshPart& p : a.parts) slotsA.push_back(p.slot);
+    for (const MeshPart& p : b.parts) slotsB.push_back(p.slot);
+    EXPECT_EQ(slotsA, slotsB) << far.file;
+    EXPECT_EQ(near->second->materials.size(), far.materials.size()) << far.file;
+    EXPECT_LT(b.indices.size(), a.indices.size()) << far.file << ": no coarser";
+    Vec3 lowA(1e9f), highA(-1e9f), lowB(1e9f), highB(-1e9f);
+    for (const MeshVertex& v : a.vertices) {
+      lowA = glm::min(lowA, v.position);
+      highA = glm::max(highA, v.position);
+    }
+    for (const MeshVertex& v : b.vertices) {
+      lowB = glm::min(lowB, v.position);
+      highB = glm::max(highB, v.position);
+    }
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(lowA[k], lowB[k], 0.02f) << far.file << " axis " << k;
+      EXPECT_NEAR(highA[k], highB[k], 0.02f) << far.file << " axis " << k;
+    }
+  }
+  EXPECT_GT(standIns, 0u);
 }
 
 TEST(ModelToolTest, EachGroundIsOneSetOfHeightsForTheMeshAndTheCollider) {
