@@ -7,7 +7,8 @@
 // over the phone budget (150 draw calls, 200k triangles) in either.
 //
 // `furrow_bench_render SCENE QUALITY` instead lists, for the first camera's picture of one scene,
-// the triangles of each mesh drawn, most first: where the vertex work of a frame goes.
+// the triangles of each mesh drawn, most first, and which are drawn two-sided: where the vertex
+// work of a frame goes.
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +113,7 @@ int listMeshes(const ComponentRegistry& registry, const char* scene, int quality
   plan.build(world, meshes, view);
   struct Row {
     size_t triangles = 0, instances = 0, draws = 0;
+    bool twoSided = false;  // some of its calls draw back faces too
   };
   std::map<std::string, Row> rows;
   for (const auto* batches : {&plan.opaque(), &plan.transparent()})
@@ -120,13 +122,15 @@ int listMeshes(const ComponentRegistry& registry, const char* scene, int quality
       row.triangles += size_t{b.triangles} * b.instanceCount;
       row.instances += b.instanceCount;
       ++row.draws;
+      row.twoSided = row.twoSided || b.facing == Facing::kTwoSided;
     }
   std::vector<std::pair<std::string, Row>> sorted(rows.begin(), rows.end());
   std::sort(sorted.begin(), sorted.end(),
             [](const auto& a, const auto& b) { return a.second.triangles > b.second.triangles; });
   std::printf("%-32s %10s %9s %6s\n", "mesh", "triangles", "instances", "draws");
   for (const auto& [name, row] : sorted)
-    std::printf("%-32s %10zu %9zu %6zu\n", name.c_str(), row.triangles, row.instances, row.draws);
+    std::printf("%-32s %10zu %9zu %6zu%s\n", name.c_str(), row.triangles, row.instances, row.draws,
+                row.twoSided ? "  two-sided" : "");
   const DrawCounts& c = plan.counts();
   std::printf("%-32s %10zu %9zu %6zu\n", "all", c.triangles, c.instances, c.draws);
   return 0;

@@ -177,10 +177,13 @@ Mesh rimOf(float radius, float width, Detail detail) {
            {r * 0.42f, 0.07f},
            {0, 0.07f}},
           24);
-  m.lathe(at({0, 0, 0}), {{0, -0.04f}, {r * 0.45f, -0.04f}, {r * 0.85f, -0.05f}, {r * 0.85f, -hw}},
-          24);
+  // The back of the dish, closing the rim's outline (a closed mesh skips its back faces).
+  m.lathe(
+      at({0, 0, 0}),
+      {{0, -0.04f}, {r * 0.45f, -0.04f}, {r * 0.85f, -0.05f}, {r * 0.85f, -hw}, {r * 0.95f, -hw}},
+      24);
   m.useSlot(1);
-  m.lathe(at({0, 0, 0}), {{r * 0.25f, 0.07f}, {r * 0.22f, 0.13f}, {0, 0.14f}}, 12);
+  m.lathe(at({0, 0, 0}), {{0, 0.07f}, {r * 0.25f, 0.07f}, {r * 0.22f, 0.13f}, {0, 0.14f}}, 12);
   for (int i = 0; i < 8; ++i) {
     const float a = 2 * kPi * static_cast<float>(i) / 8.0f;
     m.cylinder(at({std::cos(a) * r * 0.33f, 0.085f, std::sin(a) * r * 0.33f}), 0.018f, 0.03f, 6);

@@ -254,7 +254,8 @@ void Mesh::tyre(const Mat4& place, float radius, float width, float tread, int l
          {body, hw - round},
          {body - round * 0.3f, hw - round * 0.3f},
          {body - round, hw},
-         {bead, hw}},
+         {bead, hw},
+         {bead, -hw}},  // round the bead too: a closed tyre skips its back faces when drawn
         32);
   // Chevron lugs, the two rows half a pitch apart and leaning opposite ways.
   const float pitch = 360.0f / static_cast<float>(lugs);
