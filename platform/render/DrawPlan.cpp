@@ -103,13 +103,37 @@ void DrawPlan::build(const RenderWorld& world, MeshSource& meshes, const DrawVie
     }
 }
 
-bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, Placement& at) const {
-  const Vec3 centre = Vec3(model * Vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1));
-  const Vec3 half = (mesh.boundsMax - mesh.boundsMin) * 0.5f;
-  // The world box around the turned and scaled one.
+namespace {
+
+// The centre and half size of the world box round `box` placed by `model`.
+void worldBox(const MeshBox& box, const Mat4& model, Vec3& centre, Vec3& extent) {
+  centre = Vec3(model * Vec4((box.min + box.max) * 0.5f, 1));
+  const Vec3 half = (box.max - box.min) * 0.5f;
   const glm::mat3 turn(model);
-  const Vec3 extent =
-      glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
+  extent = glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
+}
+
+}  // namespace
+
+bool DrawPlan::inFrustum(Vec3 centre, Vec3 extent) const {
+  if (!view_.frustum) return true;
+  for (const Vec4& p : planes_) {
+    const Vec3 n(p);
+    if (glm::dot(n, centre) + p.w < -glm::dot(glm::abs(n), extent)) return false;
+  }
+  return true;
+}
+
+bool DrawPlan::partInView(const MeshShape& mesh, size_t part, const Mat4& model) const {
+  if (mesh.parts.size() < 2 || part >= mesh.partBounds.size()) return true;
+  Vec3 centre, extent;
+  worldBox(mesh.partBounds[part], model, centre, extent);
+  return inFrustum(centre, extent);
+}
+
+bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, Placement& at) const {
+  Vec3 centre, extent;
+  worldBox({mesh.boundsMin, mesh.boundsMax}, model, centre, extent);
   const float radius = glm::length(extent);
   const float distance = glm::length(centre - view_.eye);
   at = {distance, centre - extent, centre + extent};
@@ -117,12 +141,7 @@ bool DrawPlan::sees(const MeshShape& mesh, const Mat4& model, Placement& at) con
   const float nearest = distance - radius;  // of the box's sphere, metres
   if (nearest > view_.drawDistance) return false;
   if (nearest > 0 && radius < view_.minAngularSize * nearest) return false;
-  if (!view_.frustum) return true;
-  for (const Vec4& p : planes_) {
-    const Vec3 n(p);
-    if (glm::dot(n, centre) + p.w < -glm::dot(glm::abs(n), extent)) return false;
-  }
-  return true;
+  return inFrustum(centre, extent);
 }
 
 void DrawPlan::addRenderer(const MeshRenderer& r, MeshSource& meshes) {
@@ -136,9 +155,10 @@ void DrawPlan::addRenderer(const MeshRenderer& r, MeshSource& meshes) {
   const bool far = !r.farMesh.empty() && at.distance > r.farDistance * view_.farMeshScale;
   const MeshShape& mesh = far ? meshes.shape(r.farMesh) : near;
   if (view_.casters) return addCaster(r, mesh, at);
+  const Mat4& model = r.node().localToWorld();
   for (size_t i = 0; i < mesh.parts.size(); ++i)
-    add(r, mesh, static_cast<int>(i), r.node().localToWorld(), &materialOf(r, mesh.parts[i]), false,
-        at);
+    if (partInView(mesh, i, model))
+      add(r, mesh, static_cast<int>(i), model, &materialOf(r, mesh.parts[i]), false, at);
 }
 
 void DrawPlan::addCaster(const MeshRenderer& r, const MeshShape& mesh, const Placement& at) {

@@ -6,8 +6,9 @@
 // detail below the quality level, anything whose world box lies outside the view's frustum or
 // beyond the quality's draw distance, anything too small to see from the eye at this
 // quality (a radius below `minAngularSize` times its distance), anything scaled to nothing and
-// anything wholly see-through. A renderer with a far mesh shows it instead of its own mesh once
-// its middle is beyond its far distance (times the view's far-mesh scale) from the eye.
+// anything wholly see-through; of a mesh of several parts (the ground's tiles), each part whose
+// own box lies outside the frustum. A renderer with a far mesh shows it instead of its own mesh
+// once its middle is beyond its far distance (times the view's far-mesh scale) from the eye.
 //
 // What is merged: every drawn piece that shares a mesh, a mesh part, a texture and the
 // lit/unlit and shadow-receiving switches is one batch, drawn by one instanced call; each
@@ -118,6 +119,10 @@ class DrawPlan {
            const Material* m, bool unlit, const Placement& at);
   // False if the view cannot see `mesh` placed by `model`; else where it stands.
   bool sees(const MeshShape& mesh, const Mat4& model, Placement& at) const;
+  // False if part `part` of a mesh of several parts lies wholly outside the frustum (a tile of
+  // the ground behind the camera); its size and distance are judged with the whole mesh.
+  bool partInView(const MeshShape& mesh, size_t part, const Mat4& model) const;
+  bool inFrustum(Vec3 centre, Vec3 extent) const;  // a world box by its centre and half size
   // Opaque pieces: sorted by look, then batched, batches front to back.
   void groupOpaque();
   // See-through pieces: back to front, neighbours of one look sharing a batch.

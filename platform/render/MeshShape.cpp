@@ -60,6 +60,15 @@ MeshShape shapeOf(const MeshData& data, int id) {
     s.boundsMin = glm::min(s.boundsMin, v.position);
     s.boundsMax = glm::max(s.boundsMax, v.position);
   }
+  for (const MeshPart& part : data.parts) {
+    MeshBox box{s.boundsMax, s.boundsMin};  // empty until a corner widens it
+    for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+      const Vec3 p = data.vertices[data.indices[i]].position;
+      box.min = glm::min(box.min, p);
+      box.max = glm::max(box.max, p);
+    }
+    s.partBounds.push_back(box);
+  }
   s.facing = closedSurface(data) ? facingOf(data) : Facing::kTwoSided;
   return s;
 }

@@ -15,9 +15,14 @@ namespace furrow {
 // normals may skip its back faces; anything else is drawn two-sided.
 enum class Facing { kTwoSided, kCounterClockwise, kClockwise };
 
+struct MeshBox {
+  Vec3 min{0}, max{0};  // the mesh's own space, metres
+};
+
 struct MeshShape {
   int id = 0;                       // the mesh's number in the source that made it
   std::vector<MeshPart> parts;      // as in MeshData
+  std::vector<MeshBox> partBounds;  // the box round each part, in the order of `parts`
   Vec3 boundsMin{0}, boundsMax{0};  // the mesh's own space, metres
   Facing facing = Facing::kTwoSided;
 };

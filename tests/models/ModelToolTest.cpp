@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -157,15 +158,19 @@ TEST(ModelToolTest, EachGroundIsOneSetOfHeightsForTheMeshAndTheCollider) {
               readFile(std::string(FURROW_SOURCE_DIR) + "/assets/textures/" + name + ".png"))
         << name << ".png is stale: run make models";
     // The drawn mesh, read back by the game's loader, stands on the collider's heights.
+    // Its tiles repeat the samples along their shared edges; together they cover every one.
     MeshData mesh = loadBack(terrainModel(layout, grid));
-    ASSERT_EQ(mesh.vertices.size(), grid.heights.size()) << name;
     size_t off = 0;
+    std::vector<bool> covered(grid.heights.size(), false);
     for (const MeshVertex& v : mesh.vertices) {
       const int c = static_cast<int>(std::lround((v.position.x - grid.origin.x) / grid.cellSize));
       const int r = static_cast<int>(std::lround((v.position.z - grid.origin.y) / grid.cellSize));
+      ASSERT_TRUE(c >= 0 && c < grid.columns && r >= 0 && r < grid.rows) << name;
       off += std::abs(v.position.y - grid.height(c, r)) > 1e-4f;
+      covered[static_cast<size_t>(r * grid.columns + c)] = true;
     }
     EXPECT_EQ(off, 0u) << name;
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), false), 0) << name;
     // Flat wherever it is played on, hills toward the world's edge all round.
     for (const Area& a : layout.flat)
       EXPECT_EQ(groundHeight(layout, (a.x0 + a.x1) * 0.5f, (a.z0 + a.z1) * 0.5f), 0) << name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace furrow::models {
 
@@ -116,10 +117,8 @@ TerrainGrid terrainGrid(const GroundLayout& layout) {
 }
 
 Model terrainModel(const GroundLayout& layout, const TerrainGrid& g) {
-  // The faces are built straight into one part; normals come from the neighbouring samples so
-  // the hills shade smoothly.
-  Mesh mesh;
-  mesh.useSlot(0);
+  // Normals come from the neighbouring samples so the hills shade smoothly, across the tiles'
+  // edges too.
   auto pos = [&](int c, int r) {
     return Vec3(g.origin.x + g.cellSize * static_cast<float>(c), g.height(c, r),
                 g.origin.y + g.cellSize * static_cast<float>(r));
@@ -134,9 +133,25 @@ Model terrainModel(const GroundLayout& layout, const TerrainGrid& g) {
     return Vec2(static_cast<float>(c) / static_cast<float>(g.columns - 1),
                 static_cast<float>(r) / static_cast<float>(g.rows - 1));
   };
-  mesh.grid(g.columns, g.rows, pos, normal, uv);
   Model model{"terrain_" + layout.shape + ".glb", {{"terrain_" + layout.name, {1, 1, 1, 1}}}, {}};
-  model.nodes.push_back({"Terrain", Vec3(0), std::move(mesh)});
+  model.nodes.push_back({"Terrain", Vec3(0), Mesh()});
+  // Square tiles of the grid, one node (and so one mesh part) each: the renderer leaves out the
+  // tiles outside the camera's view instead of shading the whole ground every frame.
+  constexpr int kTiles = 4;  // along each side
+  const int cellsC = g.columns - 1, cellsR = g.rows - 1;
+  for (int tr = 0; tr < kTiles; ++tr)
+    for (int tc = 0; tc < kTiles; ++tc) {
+      const int c0 = cellsC * tc / kTiles, c1 = cellsC * (tc + 1) / kTiles;
+      const int r0 = cellsR * tr / kTiles, r1 = cellsR * (tr + 1) / kTiles;
+      Mesh tile;
+      tile.useSlot(0);
+      tile.grid(
+          c1 - c0 + 1, r1 - r0 + 1, [&](int c, int r) { return pos(c0 + c, r0 + r); },
+          [&](int c, int r) { return normal(c0 + c, r0 + r); },
+          [&](int c, int r) { return uv(c0 + c, r0 + r); });
+      model.nodes.push_back(
+          {"Tile " + std::to_string(tr) + " " + std::to_string(tc), Vec3(0), std::move(tile)});
+    }
   return model;
 }
 

@@ -143,6 +143,33 @@ TEST_F(DrawPlanTest, AFarMeshStandsInBeyondItsDistance) {
   }
 }
 
+TEST_F(DrawPlanTest, TheGroundsTilesBehindTheCameraAreLeftOut) {
+  // The farm's ground is 4 x 4 tiles, 60 m each, one part each. The camera stands over the
+  // middle looking along +z and 30 degrees down: the tiles behind it lie outside the frustum.
+  MeshRenderer& ground = box("Ground", {0, 0, 0});
+  ground.mesh = "terrain_farm.glb";
+  const MeshShape& shape = meshes.shape("terrain_farm.glb");
+  ASSERT_EQ(shape.parts.size(), 16u);
+  camera->node().setLocalPosition({0, 20, 0});
+  camera->node().setLocalEulerAngles({30, 0, 0});
+  camera->farClip = 1000;
+  const DrawCounts& seen = plan(2).counts();
+  EXPECT_EQ(seen.draws, seen.instances) << "each tile its own call";
+  EXPECT_GT(seen.draws, 2u);
+  EXPECT_LT(seen.draws, 16u);
+  std::vector<int> drawn;
+  for (const DrawBatch& b : plan(2).opaque()) {
+    drawn.push_back(b.part);
+    // Every tile drawn reaches in front of the camera (z > -10 m: the ones behind start at -60).
+    EXPECT_GT(b.mesh->partBounds[static_cast<size_t>(b.part)].max.z, -10.0f) << b.part;
+  }
+  // Turned round, it sees the other half.
+  camera->node().setLocalEulerAngles({30, 180, 0});
+  for (const DrawBatch& b : plan(2).opaque())
+    EXPECT_LT(b.mesh->partBounds[static_cast<size_t>(b.part)].min.z, 10.0f) << b.part;
+  EXPECT_FALSE(drawn.empty());
+}
+
 TEST(FarmBudget, TheFarmAtTheLowestQualityFitsAPhone) {
   ComponentRegistry registry;
   registerAllComponents(registry);
