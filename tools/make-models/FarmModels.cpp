@@ -202,8 +202,8 @@ Mesh roundBale() {
 }
 
 // A 12 m run of post-and-rail fence along x, starting at its node: one draw for three bays.
-Mesh fence() {
-  Mesh m;
+Mesh fence(Detail detail) {
+  Mesh m(detail);
   m.useSlot(0);
   for (int i = 0; i <= 6; ++i)
     m.box(at({2.0f * static_cast<float>(i), 0.6f, 0}), {0.14f, 1.2f, 0.14f}, 0.02f);
@@ -496,7 +496,8 @@ std::vector<Model> farmModels() {
   out.push_back(single("tree_pine.glb", {kBark, kLeafDark}, "Tree", pine(8.0f)));
   out.push_back(single("bush.glb", {kLeafDark}, "Bush", bush()));
   out.push_back(single("hay_bale.glb", {kHay, kHayEnd}, "Hay Bale", roundBale()));
-  out.push_back(single("fence.glb", {kFence}, "Fence", fence()));
+  out.push_back(single("fence.glb", {kFence}, "Fence", fence(Detail::kFull)));
+  out.push_back(single("fence_far.glb", {kFence}, "Fence", fence(Detail::kCoarse)));
   out.push_back(single("gate.glb", {kFence, kTrim}, "Gate", gate()));
   out.push_back(single("fence_run.glb", {kFence}, "Fence", fenceRun(66)));
   // The career levels' play area (tools/make-levels.py): x -31..31, z -29..103.
