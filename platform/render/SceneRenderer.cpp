@@ -38,9 +38,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::LitProgram::build(GlFlavour flavour, const char* lighting, bool textured,
-                                      std::string& error) {
+                                      bool pointLights, std::string& error) {
   const bool perVertex = lighting == shaders::kVertexLight;
-  const std::string defines = std::string(lighting) + (textured ? shaders::kTextured : "");
+  const std::string defines = std::string(lighting) + (textured ? shaders::kTextured : "") +
+                              (pointLights ? shaders::kPointLights : "");
   const std::string vertex =
       defines + (perVertex ? shaders::kLitLighting : "") + shaders::kLitVertex;
   const std::string fragment =
@@ -72,8 +73,10 @@ bool SceneRenderer::build(std::string& error) {
   const char* const lightings[kLightingCount] = {"", shaders::kShadows, shaders::kVertexLight};
   for (int lighting = 0; lighting < kLightingCount; ++lighting)
     for (int textured = 0; textured < 2; ++textured)
-      if (!lit_[lighting][textured].build(flavour_, lightings[lighting], textured == 1, error))
-        return false;
+      for (int points = 0; points < 2; ++points)
+        if (!lit_[lighting][textured][points].build(flavour_, lightings[lighting], textured == 1,
+                                                    points == 1, error))
+          return false;
   const std::string bakedSky = std::string(shaders::kBakedClouds) + shaders::kSkyFragment;
   if (!shadow_.build("shadow", flavour_, shaders::kShadowVertex, shaders::kShadowFragment, error) ||
       !sky_.build("sky", flavour_, shaders::kSkyVertex, shaders::kSkyFragment, error) ||
@@ -260,8 +263,8 @@ void SceneRenderer::setFrameUniforms(const Mat4& viewProjection, Vec3 eye, Scene
                                      float fogDensity) {
   const SceneSettings& s = scene.settings();
   const Vec3 toSun = -sun_.travel;
-  for (bool textured : {false, true}) {
-    const LitProgram& p = litFor(textured);
+  for (int build = 0; build < 4; ++build) {
+    const LitProgram& p = litFor((build & 1) != 0, (build & 2) != 0);
     p.program.use();
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, &lightViewProjection_[0][0]);
@@ -323,12 +326,13 @@ int SceneRenderer::pointLightsOn(const DrawBatch& b) const {
 void SceneRenderer::drawBatches(const std::vector<DrawBatch>& batches, int shadowMode) {
   const LitProgram* current = nullptr;
   for (const DrawBatch& b : batches) {
-    const LitProgram& p = litFor(b.texture != nullptr);
+    const int points = pointLightsOn(b);
+    const LitProgram& p = litFor(b.texture != nullptr, points > 0);
     if (&p != current) p.program.use();
     current = &p;
     glUniform1i(p.unlit, b.unlit ? 1 : 0);
     glUniform1i(p.shadowMode, b.receiveShadows ? shadowMode : 0);
-    glUniform1i(p.pointCount, pointLightsOn(b));
+    glUniform1i(p.pointCount, points);
     if (b.texture) glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
     setFacing(b.facing);
     const GpuMesh& mesh = meshes_.gpu(*b.mesh);

@@ -50,7 +50,8 @@ class SceneRenderer {
     GLint viewProjection, lightViewProjection, texture, shadowMap, shadowMode, shadowTexel, unlit,
         sunDirection, sunColor, ambient, skyColor, cameraPosition, fogColor, fogDensity, pointCount,
         pointPosition, pointColor, pointRange;
-    bool build(GlFlavour flavour, const char* lighting, bool textured, std::string& error);
+    bool build(GlFlavour flavour, const char* lighting, bool textured, bool pointLights,
+               std::string& error);
   };
   struct Sun {
     Vec3 travel{0.35f, -0.8f, 0.45f};  // the way the light goes
@@ -72,16 +73,18 @@ class SceneRenderer {
   MeshCache& meshes_;
   TextureCache& textures_;
   // The lit shader's builds: [per pixel, per pixel with the sun's shadow map, per vertex][with a
-  // texture].
+  // texture][with the point lights].
   enum Lighting { kPerPixel, kPerPixelShadowed, kPerVertex, kLightingCount };
-  LitProgram& litFor(bool textured) { return lit_[lighting_][textured ? 1 : 0]; }
+  LitProgram& litFor(bool textured, bool pointLights) {
+    return lit_[lighting_][textured ? 1 : 0][pointLights ? 1 : 0];
+  }
   // The point lights drawn on the batch: all this frame's if one reaches its world box, else
   // none, so that the meshes far from every lamp skip the lights per pixel.
   int pointLightsOn(const DrawBatch& b) const;
   // Back faces skipped for a closed opaque mesh, drawn for anything two-sided.
   void setFacing(Facing facing);
 
-  LitProgram lit_[kLightingCount][2];
+  LitProgram lit_[kLightingCount][2][2];
   Lighting lighting_ = kPerPixel;  // of the camera being drawn
   GlProgram shadow_, sky_, bakedSky_;
   GLuint clouds_ = 0;  // the baked cloud cover (bakedSky_'s texture)

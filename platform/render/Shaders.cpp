@@ -23,6 +23,7 @@ vec3 lightAt(vec3 world, vec3 n, float shadow, out vec3 shine) {
   vec3 light = uAmbient * mix(0.55, 1.0, n.y * 0.5 + 0.5);
   float sun = max(dot(n, uSunDirection), 0.0);
   light += uSunColor * sun * shadow;
+#ifdef POINT_LIGHTS
   for (int i = 0; i < 8; ++i) {
     if (i >= uPointCount) break;
     vec3 toLight = uPointPosition[i] - world;
@@ -30,6 +31,7 @@ vec3 lightAt(vec3 world, vec3 n, float shadow, out vec3 shine) {
     float fall = clamp(1.0 - d / uPointRange[i], 0.0, 1.0);
     light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
   }
+#endif
   vec3 view = normalize(uCameraPosition - world);
   vec3 halfway = normalize(view + uSunDirection);
   // The 32nd power by five squarings: pow() costs a logarithm and an exponential per pixel.

@@ -14,7 +14,9 @@ inline constexpr int kMaxPointLights = 8;
 // kVertexLight the light and fog are worked out per vertex and only blended across the
 // triangle (the lowest quality: a phone's pixels cost more than its vertices). kLitLighting, the
 // lighting itself, goes before the body of the stage that lights: the fragment's, or the
-// vertex's with kVertexLight.
+// vertex's with kVertexLight. Only builds with kPointLights loop over the point lights: a
+// software GL pays for the loop on every vertex or pixel even when it runs no turn, so the
+// meshes no lamp reaches are drawn with a build without it.
 extern const char* const kLitLighting;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
@@ -22,6 +24,7 @@ extern const char* const kLitFragment;
 inline constexpr const char* kTextured = "#define TEXTURED\n";
 inline constexpr const char* kShadows = "#define SHADOWS\n";
 inline constexpr const char* kVertexLight = "#define VERTEX_LIGHT\n";
+inline constexpr const char* kPointLights = "#define POINT_LIGHTS\n";
 inline constexpr const char* kBakedClouds = "#define BAKED_CLOUDS\n";
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
