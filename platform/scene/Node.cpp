@@ -114,6 +114,7 @@ void Node::markDirty() {
   // has a dirty subtree: nothing below needs a visit. Hidden parts, never read, stay dirty.
   if (worldDirty_) return;
   worldDirty_ = true;
+  inverseValid_ = false;
   for (Node* c : children_) c->markDirty();
 }
 
@@ -186,8 +187,17 @@ Vec3 Node::transformPoint(Vec3 local) const {
   return Vec3(localToWorld() * Vec4(local, 1.0f));
 }
 
+const Mat4& Node::worldToLocal() const {
+  updateWorld();
+  if (!inverseValid_) {
+    worldInverse_ = glm::inverse(world_);
+    inverseValid_ = true;
+  }
+  return worldInverse_;
+}
+
 Vec3 Node::inverseTransformPoint(Vec3 world) const {
-  return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1.0f));
+  return Vec3(worldToLocal() * Vec4(world, 1.0f));
 }
 
 void Node::lookAt(Vec3 target, Vec3 up) {

@@ -73,8 +73,9 @@ class alignas(64) Node {
   Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
   // Turns the node so that its forward points at `target`, with `up` as the up hint.
   void lookAt(Vec3 target, Vec3 up = Vec3(0, 1, 0));
-  // Local-to-world matrix.
+  // Local-to-world matrix, and its inverse (worked out when first asked after a move).
   const Mat4& localToWorld() const;
+  const Mat4& worldToLocal() const;
   // Counts every change of this node's world transform; physics uses it to see game moves.
   // It is the sum of the moves of the node and of its parents, so a move costs nothing below.
   uint64_t transformVersion() const;
@@ -103,6 +104,7 @@ class alignas(64) Node {
   // names, the lists and the components follow; 64 tractors' nodes do not fit the cache.
   Node* parent_ = nullptr;
   mutable bool worldDirty_ = true;
+  mutable bool inverseValid_ = false;  // worldInverse_ is that of the current world matrix
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
@@ -119,6 +121,10 @@ class alignas(64) Node {
   std::string name_;
   std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
+  // World to local, kept while the node does not move: the children of a node that stands still
+  // (a machine's root, a trailer's frame between its wheels) are written by world position every
+  // step, and a 4 x 4 inverse costs as much as a few world updates.
+  mutable Mat4 worldInverse_{1.0f};
 };
 
 template <class T, class... Args>

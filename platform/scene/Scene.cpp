@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <new>
 
 #include "platform/loop/Engine.h"
 #include "platform/scene/RefClearer.h"
@@ -31,7 +32,8 @@ Log& Scene::log() const {
 }
 
 Node& Scene::createNode(std::string name, Node* parent) {
-  nodeStore_.push_back(std::make_unique<Node>(*this, std::move(name)));
+  void* slot = nodePool_.allocate();
+  nodeStore_.emplace_back(new (slot) Node(*this, std::move(name)), NodePool::Deleter{&nodePool_});
   Node& n = *nodeStore_.back();
   if (parent) {
     n.parent_ = parent;
@@ -263,7 +265,7 @@ void Scene::destroyNodeNow(Node* n) {
     subtree.push_back(x);
     for (Node* c : x->children_) stack.push_back(c);
   }
-  std::erase_if(nodeStore_, [&](const std::unique_ptr<Node>& p) {
+  std::erase_if(nodeStore_, [&](const NodePool::Owned& p) {
     return std::find(subtree.begin(), subtree.end(), p.get()) != subtree.end();
   });
 }

@@ -11,6 +11,7 @@
 
 #include "platform/loop/Sequence.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/NodePool.h"
 #include "platform/scene/SceneSettings.h"
 
 namespace furrow {
@@ -113,7 +114,8 @@ class Scene {
   std::string name_;
   int buildIndex_;
   std::string file_;
-  std::vector<std::unique_ptr<Node>> nodeStore_;
+  NodePool nodePool_;  // the nodes' memory; outlives nodeStore_
+  std::vector<NodePool::Owned> nodeStore_;
   std::vector<Node*> roots_;
   StepList stepLists_[kStepLists];
   // Live components not started yet, in joining order; those not live wait outside until they
