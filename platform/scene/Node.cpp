@@ -106,16 +106,7 @@ uint64_t Node::transformVersion() const {
 
 void Node::markMoved() {
   ++ownVersion_;
-  markDirty();
-}
-
-void Node::markDirty() {
-  // A node is only clean while its parents are (updateWorld cleans them first), so a dirty node
-  // has a dirty subtree: nothing below needs a visit. Hidden parts, never read, stay dirty.
-  if (worldDirty_) return;
   worldDirty_ = true;
-  inverseValid_ = false;
-  for (Node* c : children_) c->markDirty();
 }
 
 namespace {
@@ -134,8 +125,26 @@ void affineProduct(const Mat4& parent, const Mat4& local, Mat4& out) {
 
 }  // namespace
 
+// Whether this node's world values and all its parents' are current, by a plain walk up (most
+// reads find them so); refreshWorld then works out whatever is not.
+bool Node::worldCurrent() const {
+  const Node* n = this;
+  for (; n->parent_; n = n->parent_)
+    if (n->worldDirty_ || n->parentStamp_ != n->parent_->worldStamp_) return false;
+  return !n->worldDirty_;
+}
+
 void Node::updateWorld() const {
-  if (!worldDirty_) return;
+  if (!worldCurrent()) refreshWorld();
+}
+
+void Node::refreshWorld() const {
+  if (parent_) {
+    parent_->refreshWorld();
+    if (!worldDirty_ && parentStamp_ == parent_->worldStamp_) return;
+  } else if (!worldDirty_) {
+    return;
+  }
   // translate * rotate * scale, built in place: the same numbers without two matrix products.
   Mat4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;
@@ -143,16 +152,18 @@ void Node::updateWorld() const {
   local[2] *= localScale_.z;
   local[3] = Vec4(localPosition_, 1.0f);
   if (parent_) {
-    parent_->updateWorld();
     affineProduct(parent_->world_, local, world_);
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     worldScale_ = parent_->worldScale_ * localScale_;
+    parentStamp_ = parent_->worldStamp_;
   } else {
     world_ = local;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
   worldDirty_ = false;
+  inverseValid_ = false;
+  ++worldStamp_;
 }
 
 Vec3 Node::position() const {
