@@ -2,6 +2,7 @@
 // and off, and destruction at the end of the frame.
 
 #include <cmath>
+#include <vector>
 
 #include "EngineFixture.h"
 
@@ -110,6 +111,51 @@ TEST_F(SceneGraph, TransformVersionCountsOwnAndParentMoves) {
   EXPECT_EQ(tip.transformVersion(), t + 3);
   tip.setParent(nullptr);
   EXPECT_EQ(tip.transformVersion(), t + 4);  // reparenting moves it in the world
+}
+
+// World values are kept until something at or above a node moves, and a move does not visit
+// what lies below: each read must still see every move above it, after reads in between, through
+// a chain deeper than a read walks in one go, under a parent that stands still (whose inverse is
+// kept), and after reparenting.
+TEST_F(SceneGraph, ReadsSeeEveryMoveAboveThemHoweverDeep) {
+  auto expectAt = [](Vec3 actual, Vec3 expected) {
+    expectVec(actual, expected, 1e-3f);  // forty links of a quarter turn that is not exact
+  };
+  std::vector<Node*> chain{&part};
+  for (int i = 0; i < 40; ++i) {
+    chain.push_back(&node("Link", chain.back()));
+    chain.back()->setLocalPosition({0, 0, 1});
+  }
+  Node& tip = *chain.back();
+  Node& mid = *chain[20];
+  // Each link's (0,0,1) is turned twice a quarter and scaled by two: (0,0,-2) in the world.
+  expectAt(tip.position(), {12, 0, -80});
+  expectAt(mid.position(), {12, 0, -40});
+  body.setLocalPosition({0, 5, 0});
+  expectAt(mid.position(), {2, 5, -40});  // a read between the move and the deeper one
+  expectAt(tip.position(), {2, 5, -80});
+  chain[30]->setLocalPosition({0, 1, 1});  // below mid: mid stays, the tip rises 1 x 3 x 2
+  expectAt(mid.position(), {2, 5, -40});
+  expectAt(tip.position(), {2, 11, -80});
+  part.setLocalRotation(identityQuat());  // turned once only: the links now run along +x
+  expectAt(tip.position(), {82, 11, 0});
+  // A still parent's kept inverse: writing its children by world position, before and after it
+  // moves.
+  Node& still = node("Still");
+  still.setLocalPosition({3, 0, 0});
+  Node& child = node("Child", &still);
+  for (Vec3 at : {Vec3(4, 1, 0), Vec3(5, 2, 0)}) {
+    child.setPosition(at);
+    expectAt(child.localPosition(), at - Vec3(3, 0, 0));
+  }
+  still.setLocalPosition({0, 0, 7});
+  child.setPosition({1, 1, 1});
+  expectAt(child.localPosition(), {1, 1, -6});
+  expectAt(still.inverseTransformPoint({0, 0, 7}), {0, 0, 0});
+  // Reparented, the deep half follows its new parent.
+  mid.setParent(&still);
+  expectAt(mid.position(), {0, 0, 8});
+  expectAt(tip.position(), {0, 1, 28});
 }
 
 // Physics tells a game move by the version: writing what a node already holds is no move, while
