@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::cli {
+
 namespace {
 
 struct Result {
@@ -17,8 +20,8 @@ struct Result {
 };
 
 std::string tmpPath(const std::string& name) {
-  std::filesystem::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
+  std::filesystem::create_directories(FURROW_E2E_TMP "/cli");
+  return std::string(FURROW_E2E_TMP "/cli") + "/" + name;
 }
 
 std::string readFile(const std::string& path) {
@@ -188,3 +191,5 @@ TEST(FurrowCli, HeadlessRunLoadsNoWindowSoundOrNetworkLibrary) {
                               "libwayland", "libpulse", "libssl", "libasound"})
     EXPECT_EQ(r.err.find(library), std::string::npos) << library << " was loaded";
 }
+
+}  // namespace e2e::cli

@@ -13,13 +13,16 @@
 #include <sstream>
 #include <string>
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::observability {
+
 namespace {
 
 using nlohmann::json;
 
 std::string tmpPath(const std::string& name) {
-  std::filesystem::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
+  std::filesystem::create_directories(FURROW_E2E_TMP "/observability");
+  return std::string(FURROW_E2E_TMP "/observability") + "/" + name;
 }
 
 std::string writeFile(const std::string& name, const std::string& text) {
@@ -152,3 +155,5 @@ TEST(Observability, ScriptCallsClassWideOperationsAndSetsTheFrameTime) {
   EXPECT_NEAR(fall(7) - fall(6), -g, 1e-3) << "0.01 s more: the step falls due";
   EXPECT_NEAR(r.frame(7)["time"].get<double>() - r.frame(5)["time"].get<double>(), 0.02, 1e-6);
 }
+
+}  // namespace e2e::observability

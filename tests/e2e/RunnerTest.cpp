@@ -11,6 +11,9 @@
 #include "app/Spinner.h"
 #include "platform/scene/RegistryImpl.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::runner {
+
 using namespace furrow;
 
 namespace {
@@ -30,8 +33,8 @@ struct TestButton : Component {
 };
 
 std::string tmpPath(const std::string& name) {
-  std::filesystem::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
+  std::filesystem::create_directories(FURROW_E2E_TMP "/runner");
+  return std::string(FURROW_E2E_TMP "/runner") + "/" + name;
 }
 
 std::string writeFile(const std::string& name, const std::string& text) {
@@ -176,3 +179,5 @@ TEST_F(RunnerFixture, SameInputGivesTheSameDumpAndLog) {
   EXPECT_EQ(readFile(tmpPath("same_a.log")),
             "150\t" + file + ":3: node 'Canvas/Label' has no Button\n");
 }
+
+}  // namespace e2e::runner

@@ -5,6 +5,9 @@
 #include "platform/input/RunRecording.h"
 #include "platform/input/ScriptedInput.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::script_parser {
+
 using namespace furrow;
 using Kind = ScriptEvent::Kind;
 
@@ -243,3 +246,5 @@ TEST(RunRecording, ReadsBackAsTheSameScript) {
   ASSERT_EQ(out.axes.size(), 1u);
   EXPECT_EQ(out.axes[0].value, 0.25f);
 }
+
+}  // namespace e2e::script_parser

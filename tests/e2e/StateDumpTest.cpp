@@ -9,6 +9,9 @@
 #include "platform/scene/RegistryImpl.h"
 #include "platform/scene/StateDump.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::state_dump {
+
 using namespace furrow;
 using nlohmann::json;
 
@@ -224,3 +227,5 @@ TEST_F(DumpFixture, HoldsOneEntryPerCaptureAndTheSceneItStartedIn) {
   EXPECT_FALSE(dump.writeFile("/nonexistent/dir/d.json", error));
   EXPECT_EQ(error, "/nonexistent/dir/d.json: cannot write the state dump");
 }
+
+}  // namespace e2e::state_dump

@@ -2,6 +2,8 @@
 // Whole-game runs for the end-to-end tests: the built `furrow` executable plays a scene headless
 // with an input script, and the test reads the state dump (docs/state-dump.md). The including
 // test target defines FURROW_EXE (the executable) and FURROW_E2E_TMP (a folder for its files).
+// Each test source file writes into a folder of its own under FURROW_E2E_TMP, so that the runs of
+// files that share a test program, run side by side, never share a file name.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,9 +22,13 @@ namespace furrow::test {
 
 using nlohmann::json;
 
+// FURROW_E2E_TMP/<the running test's file name without extension>/name.
 inline std::string tmpPath(const std::string& name) {
-  std::filesystem::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
+  std::filesystem::path folder = FURROW_E2E_TMP;
+  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    folder /= std::filesystem::path(test->file()).stem();
+  std::filesystem::create_directories(folder);
+  return (folder / name).string();
 }
 
 inline std::string writeTemp(const std::string& name, const std::string& text) {
@@ -62,7 +68,7 @@ struct FurrowRun {
   }
 };
 
-// Runs the game; its files are FURROW_E2E_TMP/<tag>.json, .log, .err and .txt.
+// Runs the game; its files are tmpPath(<tag>.json, .log, .err and .txt).
 inline FurrowRun runFurrow(const std::string& tag, const FurrowArgs& a) {
   const std::string dump = tmpPath(tag + ".json"), log = tmpPath(tag + ".log"),
                     err = tmpPath(tag + ".err");

@@ -14,6 +14,9 @@
 
 #include "platform/app/GameVersion.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::best_run {
+
 namespace {
 
 using nlohmann::json;
@@ -23,8 +26,8 @@ const char* kWinScript = "tests/e2e/levels/data/career02-win.txt";
 constexpr int kWatchFrame = 3;  // the frame "watch best run" is tapped in
 
 std::string tmpPath(const std::string& name) {
-  fs::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
+  fs::create_directories(FURROW_E2E_TMP "/best-run");
+  return std::string(FURROW_E2E_TMP "/best-run") + "/" + name;
 }
 
 std::string readFile(const std::string& path) {
@@ -250,3 +253,5 @@ TEST(BestRun, ChangingFrameTimesPlayBackTheSame) {
   ASSERT_EQ(watched[0]["scene"], "career02");
   expectSameFinish(played[0], watched[0]);
 }
+
+}  // namespace e2e::best_run

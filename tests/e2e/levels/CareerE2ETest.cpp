@@ -16,13 +16,16 @@
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::career {
+
 namespace {
 
 using nlohmann::json;
 
 std::string tmpPath(const std::string& name) {
-  std::filesystem::create_directories(FURROW_E2E_TMP);
-  return std::string(FURROW_E2E_TMP) + "/" + name;
+  std::filesystem::create_directories(FURROW_E2E_TMP "/career");
+  return std::string(FURROW_E2E_TMP "/career") + "/" + name;
 }
 
 std::string readFile(const std::string& path) {
@@ -257,3 +260,5 @@ TEST(FreeMode, TheDeliverJobIsDoneAndStaysDoneOnTheNextVisit) {
   ASSERT_TRUE(store.openIn(data));
   EXPECT_GT(store.getFloat("job.deliver"), 0.0) << "kept for a later run of the game";
 }
+
+}  // namespace e2e::career

@@ -12,6 +12,9 @@
 #include "platform/storage/Storage.h"
 #include "tests/support/FurrowRun.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::level_flow {
+
 namespace {
 
 using namespace furrow::test;
@@ -349,3 +352,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) {
       return std::string(std::get<0>(p.param).scene) + "_" + deviceName(std::get<1>(p.param));
     });
+
+}  // namespace e2e::level_flow

@@ -14,6 +14,9 @@
 #include <set>
 #include <string>
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::parked {
+
 namespace {
 
 using nlohmann::json;
@@ -96,3 +99,5 @@ TEST(ParkedTractors, StandStillAndUprightForAMinuteInEveryScene) {
 }
 
 }  // namespace
+
+}  // namespace e2e::parked

@@ -9,6 +9,9 @@
 
 #include "tests/support/FurrowRun.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::yard {
+
 namespace {
 
 using namespace furrow::test;
@@ -140,3 +143,5 @@ TEST(TractorYard, PaintKeysRepaintTheBody) {
 }
 
 }  // namespace
+
+}  // namespace e2e::yard

@@ -8,6 +8,9 @@
 
 #include "tests/support/FurrowRun.h"
 
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+namespace e2e::trailers {
+
 namespace {
 
 using namespace furrow::test;
@@ -176,3 +179,5 @@ TEST(TrailersE2E, AnEngineStoppedByThePlayerStaysStoppedThroughTheHandOver) {
 }
 
 }  // namespace
+
+}  // namespace e2e::trailers

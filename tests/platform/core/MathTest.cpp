@@ -13,18 +13,14 @@
 #include <random>
 
 #include "platform/math/Math.h"
+#include "tests/support/ExpectVec.h"
 
 using namespace furrow;
+using furrow::test::expectVec;
 
 namespace {
 
 constexpr float kEps = 1e-5f;
-
-void expectVec(Vec3 actual, Vec3 expected, float eps = kEps) {
-  EXPECT_NEAR(actual.x, expected.x, eps);
-  EXPECT_NEAR(actual.y, expected.y, eps);
-  EXPECT_NEAR(actual.z, expected.z, eps);
-}
 
 // Same rotation: same image of two axes (q and -q are the same rotation).
 void expectSameRotation(Quat a, Quat b, float eps = 1e-4f) {

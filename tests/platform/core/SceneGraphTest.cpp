@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "tests/support/ExpectVec.h"
 
 using namespace furrow;
 using namespace furrow::test;
 
 namespace {
-
-void expectVec(Vec3 actual, Vec3 expected, float eps = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, eps);
-  EXPECT_NEAR(actual.y, expected.y, eps);
-  EXPECT_NEAR(actual.z, expected.z, eps);
-}
 
 class SceneGraph : public EngineFixture {
  protected:

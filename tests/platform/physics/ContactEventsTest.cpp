@@ -11,7 +11,7 @@ namespace {
 
 // Writes down every contact notification its node gets: "+c Other" / "-c Other" for collisions,
 // "+t Other" / "-t Other" for triggers.
-struct Recorder : Component {
+struct ContactLog : Component {
   std::vector<std::string> log;
   std::vector<Collider*> others;
   void note(const char* what, const Contact& c) {
@@ -32,9 +32,9 @@ class ContactEventsTest : public PhysicsFixture {};
 
 TEST_F(ContactEventsTest, CollisionBeginsAndEndsOncePerContact) {
   Node& ground = makeGround(scene());
-  auto& groundLog = ground.addComponent<Recorder>();
+  auto& groundLog = ground.addComponent<ContactLog>();
   Node& box = makeBox(scene(), "Box", Vec3(0, 2, 0), Vec3(1), 10);
-  auto& boxLog = box.addComponent<Recorder>();
+  auto& boxLog = box.addComponent<ContactLog>();
   // A wall the box passes 5 cm from: near is not touching.
   makeBox(scene(), "Wall", Vec3(1.05f + 0.5f, 1, 0), Vec3(1, 2, 1), 0);
   simulate(2.0f);
@@ -51,9 +51,9 @@ TEST_F(ContactEventsTest, TriggerReportsEnterAndExitWithTheOtherCollider) {
   scene().settings().gravity = Vec3(0);
   Node& gate = makeBox(scene(), "Gate", Vec3(0, 0, 0), Vec3(2), 0);
   gate.getComponent<Collider>()->isTrigger = true;
-  auto& gateLog = gate.addComponent<Recorder>();
+  auto& gateLog = gate.addComponent<ContactLog>();
   Node& runner = makeBox(scene(), "Runner", Vec3(-5, 0, 0), Vec3(1), 10);
-  auto& runnerLog = runner.addComponent<Recorder>();
+  auto& runnerLog = runner.addComponent<ContactLog>();
   Node& passer = makeBox(scene(), "Passer", Vec3(-5, 0, 1.6f), Vec3(1), 10);  // 0.1 m clear
   runner.getComponent<RigidBody>()->setVelocity(Vec3(5, 0, 0));
   passer.getComponent<RigidBody>()->setVelocity(Vec3(5, 0, 0));
@@ -71,8 +71,8 @@ TEST_F(ContactEventsTest, TriggerOnAMachineMeetsStaticObjects) {
   Node& sensor = scene().createNode("Sensor", &machine);
   sensor.setLocalPosition(Vec3(0, -1, 0));
   sensor.addComponent<SphereCollider>().isTrigger = true;
-  auto& sensorLog = sensor.addComponent<Recorder>();
-  auto& machineLog = machine.addComponent<Recorder>();
+  auto& sensorLog = sensor.addComponent<ContactLog>();
+  auto& machineLog = machine.addComponent<ContactLog>();
   makeBox(scene(), "Plant", Vec3(0, 0, 0), Vec3(0.3f), 0);
   simulate(2.0f, [&] { machine.setPosition(machine.position() + Vec3(0.1f, 0, 0)); });
   EXPECT_EQ(sensorLog.log, (Lines{"+t Plant", "-t Plant"}));
@@ -82,7 +82,7 @@ TEST_F(ContactEventsTest, TriggerOnAMachineMeetsStaticObjects) {
 
 TEST_F(ContactEventsTest, DestroyingOrHidingMidContactEndsIt) {
   Node& ground = makeGround(scene());
-  auto& groundLog = ground.addComponent<Recorder>();
+  auto& groundLog = ground.addComponent<ContactLog>();
   Node& a = makeBox(scene(), "A", Vec3(0, 0.6f, 0), Vec3(1), 10);
   Node& b = makeBox(scene(), "B", Vec3(3, 0.6f, 0), Vec3(1), 10);
   simulate(1.0f);

@@ -23,7 +23,7 @@ using namespace furrow;
 
 namespace {
 
-class DrawPlanTest : public testing::Test {
+class DrawPlanTest : public ::testing::Test {
  protected:
   DrawPlanTest() : engine(registry()), meshes("assets/models", [](const std::string&) {}) {
     Node& eye = engine.scene().createNode("Eye");
