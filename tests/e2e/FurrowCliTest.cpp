@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files together.
 namespace e2e::cli {
 
 namespace {

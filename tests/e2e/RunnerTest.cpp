@@ -11,7 +11,7 @@
 #include "app/Spinner.h"
 #include "platform/scene/RegistryImpl.h"
 
-// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files together.
 namespace e2e::runner {
 
 using namespace furrow;

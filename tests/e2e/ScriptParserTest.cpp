@@ -5,7 +5,7 @@
 #include "platform/input/RunRecording.h"
 #include "platform/input/ScriptedInput.h"
 
-// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files together.
 namespace e2e::script_parser {
 
 using namespace furrow;

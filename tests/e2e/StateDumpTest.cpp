@@ -9,7 +9,7 @@
 #include "platform/scene/RegistryImpl.h"
 #include "platform/scene/StateDump.h"
 
-// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files together.
 namespace e2e::state_dump {
 
 using namespace furrow;

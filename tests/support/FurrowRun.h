@@ -2,8 +2,8 @@
 // Whole-game runs for the end-to-end tests: the built `furrow` executable plays a scene headless
 // with an input script, and the test reads the state dump (docs/state-dump.md). The including
 // test target defines FURROW_EXE (the executable) and FURROW_E2E_TMP (a folder for its files).
-// Each test source file writes into a folder of its own under FURROW_E2E_TMP, so that the runs of
-// files that share a test program, run side by side, never share a file name.
+// Each test source file writes into a folder of its own under FURROW_E2E_TMP, so that two files'
+// runs, which CTest may start side by side, never share a file name.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

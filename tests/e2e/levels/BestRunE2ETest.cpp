@@ -14,7 +14,7 @@
 
 #include "platform/app/GameVersion.h"
 
-// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files together.
 namespace e2e::best_run {
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/scene/Registry.h"
 #include "platform/storage/Storage.h"
 
-// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files as one.
+// A namespace of this file's own: a batched build (UNITY=ON) compiles e2e_test's files together.
 namespace e2e::career {
 
 namespace {
