@@ -35,6 +35,13 @@ Ram::Aimed Ram::seen(const Node* under) const {
 
 void Ram::aim() {
   if (!a || !b) return;
+  // Both halves hidden (the rams of implements not on): an aim would turn neither, and the
+  // walk up both chains below costs a few cache misses a ram. Once either half is shown again it
+  // differs from what is recorded here and aims.
+  if (!a->activeInHierarchy() && !b->activeInHierarchy()) {
+    last.shownA = last.shownB = false;
+    return;
+  }
   const Node* under = nearestHolder(a, b);
   // A half that holds the other turns it as it aims: that pair aims every time, as it always has.
   const bool nested = under == a || under == b;
