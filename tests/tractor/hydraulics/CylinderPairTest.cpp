@@ -118,4 +118,16 @@ TEST_F(RamOnAMachineTest, AimsOnlyWhenSomethingBetweenItsHalvesMoved) {
   rod.setActive(true);
   frame();
   EXPECT_TRUE(near(rod.forward(), glm::normalize(barrel.position() - rod.position())));
+
+  // The whole machine hidden (both halves): neither turns while the arm swings; shown, both aim.
+  chassis.setActive(false);
+  const Quat barrelHidden = barrel.localRotation(), rodHidden = rod.localRotation();
+  arm.setLocalEulerAngles(Vec3(-90, 0, 0));
+  frame();
+  EXPECT_EQ(barrel.localRotation(), barrelHidden);
+  EXPECT_EQ(rod.localRotation(), rodHidden);
+  chassis.setActive(true);
+  frame();
+  EXPECT_TRUE(near(barrel.forward(), glm::normalize(rod.position() - barrel.position())));
+  EXPECT_TRUE(near(rod.forward(), glm::normalize(barrel.position() - rod.position())));
 }
