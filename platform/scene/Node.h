@@ -134,7 +134,7 @@ class alignas(64) Node {
   // World to local, kept while the node does not move: the children of a node that stands still
   // (a machine's root, a trailer's frame between its wheels) are written by world position every
   // step, and a 4 x 4 inverse costs as much as a few world updates.
-  mutable Mat4 worldInverse_{1.0f};
+  alignas(64) mutable Mat4 worldInverse_{1.0f};  // one cache line, not two
 };
 
 template <class T, class... Args>
