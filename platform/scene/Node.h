@@ -100,33 +100,30 @@ class alignas(64) Node {
   void updateWorld() const;
   void refreshWorld() const;
 
-  // A read walks up the parents comparing stamps, and a read that finds them current (most do)
-  // should touch one cache line per node: the parent, the stamps, the version, the flags and
-  // the world rotation come first and together, the world matrix next. The local transform,
-  // read only when the world values are worked out again, is the third line; the names, the
-  // lists and the components follow. 64 tractors' nodes do not fit the cache, so every line a
-  // read does not touch is a miss saved.
+  // What reading a moved node touches comes first and together: the parent, the local
+  // transform and its version in the first cache line, the world cache in the next two. The
+  // names, the lists and the components follow; 64 tractors' nodes do not fit the cache.
   Node* parent_ = nullptr;
+  mutable bool worldDirty_ = true;     // the local transform changed since world_ was worked out
+  mutable bool inverseValid_ = false;  // worldInverse_ is that of the current world matrix
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  uint64_t ownVersion_ =
+      0;  // this node's own moves (plus a shift that keeps reparenting monotonic)
+  mutable Mat4 world_{1.0f};  // local to world; its last column is the world position
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1, 1, 1};
   // A move does not visit what lies below: a node's world values hold while its own transform
   // is unchanged and its parent's world stamp is the one they were worked out from. (Marking the
   // subtree of a moved body touched some fifty nodes per machine and step that had left the
   // cache since the last frame, only to touch them again when read.)
   mutable uint64_t worldStamp_ = 0;   // counts this node's world updates
   mutable uint64_t parentStamp_ = 0;  // the parent's worldStamp_ that world_ was made from
-  uint64_t ownVersion_ =
-      0;  // this node's own moves (plus a shift that keeps reparenting monotonic)
-  mutable Quat worldRotation_{1, 0, 0, 0};
-  mutable bool worldDirty_ = true;     // the local transform changed since world_ was worked out
-  mutable bool inverseValid_ = false;  // worldInverse_ is that of the current world matrix
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool destroyed_ = false;
-  alignas(64) mutable Mat4 world_{1.0f};  // local to world; its last column is the world position
-  Vec3 localPosition_{0, 0, 0};
-  Quat localRotation_{1, 0, 0, 0};
-  Vec3 localScale_{1, 1, 1};
-  mutable Vec3 worldScale_{1, 1, 1};
-  std::vector<Node*> children_;  // owned by the scene's node store
+  std::vector<Node*> children_;       // owned by the scene's node store
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
