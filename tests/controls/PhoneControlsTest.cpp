@@ -256,6 +256,7 @@ TEST_F(PhoneControlsTest, TheHandOverButtonShowsWithTwoTractorsAndHandsOver) {
 struct LevelScreen {
   std::string scene;                  // scene to open
   std::vector<std::string> readouts;  // the level's own readouts beside the common ones
+  friend void PrintTo(const LevelScreen& c, std::ostream* os) { *os << c.scene; }
 };
 
 const std::vector<std::string> kCareerHud = {"HUD/Canvas/Goal Back",    "HUD/Canvas/Hint",

@@ -84,6 +84,7 @@ struct CareerLevel {
   int frames;         // a few frames after Continue
   int stars;          // the stars the committed route earns
   int failFrames;     // frames after which the failing replay has run out of time
+  friend void PrintTo(const CareerLevel& c, std::ostream* os) { *os << c.scene; }
 };
 
 std::string dataDir(const std::string& tag) {

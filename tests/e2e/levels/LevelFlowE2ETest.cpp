@@ -162,6 +162,7 @@ struct MissionDrive {
   const char* scene;
   const char* steer;  // the key turning toward the gate, or "" straight on
   int frames;         // past the gate, short of the first seedling
+  friend void PrintTo(const MissionDrive& c, std::ostream* os) { *os << c.scene; }
 };
 
 class LevelMission : public testing::TestWithParam<MissionDrive> {};
@@ -201,9 +202,13 @@ struct LevelWin {
   const char* level;  // the level's name in the save file and on the level-select screen
   int atFinish;       // a frame just after the finish gate, before Continue
   int frames;         // a few frames after Continue, on the level-select screen
+  friend void PrintTo(const LevelWin& c, std::ostream* os) { *os << c.scene; }
 };
 
 enum class Device { Keyboard, Touch, Gamepad };
+void PrintTo(Device d, std::ostream* os) {
+  *os << (d == Device::Keyboard ? "keyboard" : d == Device::Touch ? "touch" : "gamepad");
+}
 
 // Where the on-screen controls are on the headless 1280 x 720 screen (touch_controls.json).
 struct TouchSpot {

@@ -57,6 +57,7 @@ struct SlopeCase {
   float slopePercent;
   float brakeAfter;  // N·m on the rear wheels once it stands
   bool stays;
+  friend void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VehicleOnASlope : public VehicleTest, public ::testing::WithParamInterface<SlopeCase> {};
