@@ -35,7 +35,7 @@ bool loadFromFile(const char* name, tinygltf::TinyGLTF* self, tinygltf::Model* m
     return false;
   }
   return tinygltfLibrary().function<LoadFromFile>(name)(self, model, err, warn, filename,
-                                                         checkSections);
+                                                        checkSections);
 }
 
 }  // namespace

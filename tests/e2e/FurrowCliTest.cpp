@@ -179,7 +179,8 @@ TEST(FurrowCli, HelpNamesEveryOption) {
 }
 
 // A headless run needs no window, sound or network: those libraries (and the eighty they bring)
-// are opened only when a window, a sound device or a request is asked for.
+// are opened only when a window, a sound device or a request is asked for; the GL loader and the
+// model reader with the first draw; SQLite and the image libraries are in the executable.
 TEST(FurrowCli, HeadlessRunLoadsNoWindowSoundOrNetworkLibrary) {
   // The dynamic linker's own account of every file it opens (on stderr).
   ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
@@ -188,7 +189,8 @@ TEST(FurrowCli, HeadlessRunLoadsNoWindowSoundOrNetworkLibrary) {
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_NE(r.err.find("libBulletDynamics"), std::string::npos) << "no loader account";
   for (const char* library : {"libSDL2", "libopenal", "libcurl", "libsndfile", "libX11",
-                              "libwayland", "libpulse", "libssl", "libasound"})
+                              "libwayland", "libpulse", "libssl", "libasound", "libepoxy",
+                              "libtinygltf", "libstb", "libsqlite3", "libpng", "libjpeg", "libz."})
     EXPECT_EQ(r.err.find(library), std::string::npos) << library << " was loaded";
 }
 
