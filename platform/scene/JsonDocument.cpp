@@ -14,6 +14,7 @@ namespace furrow {
 namespace {
 constexpr size_t kBlockBytes = 32 * 1024;  // one arena block; larger requests get their own
 constexpr size_t kSortedInPlace = 32;      // members sorted by insertion below this count
+constexpr size_t kScannedMembers = 16;     // objects up to this size are searched key by key
 }  // namespace
 
 size_t JsonValue::size() const {
@@ -41,6 +42,14 @@ std::span<const JsonValue> JsonValue::elements() const {
 const JsonValue::Member* JsonValue::findMember(std::string_view key) const {
   if (type_ != Type::Object) return nullptr;
   const Member* end = members_ + size_;
+  // Most objects are a component's or a node's few fields: comparing lengths first passes over
+  // nearly every other key without reading it, which beats halving the range.
+  if (size_ <= kScannedMembers) {
+    for (const Member* m = members_; m != end; ++m)
+      if (m->key.size() == key.size() && std::memcmp(m->key.data(), key.data(), key.size()) == 0)
+        return m;
+    return nullptr;
+  }
   const Member* it = std::lower_bound(
       members_, end, key, [](const Member& m, std::string_view k) { return m.key < k; });
   return it != end && it->key == key ? it : nullptr;
@@ -65,11 +74,11 @@ class JsonArena {
   void* allocate(size_t bytes) {
     bytes = (bytes + 7) & ~size_t{7};
     if (bytes > kBlockBytes / 4) {
-      doc_.blocks_.push_back(std::make_unique<std::byte[]>(bytes));
+      doc_.blocks_.push_back(uninitialisedBlock(bytes));
       return doc_.blocks_.back().get();
     }
     if (left_ < bytes) {
-      doc_.blocks_.push_back(std::make_unique<std::byte[]>(kBlockBytes));
+      doc_.blocks_.push_back(uninitialisedBlock(kBlockBytes));
       next_ = doc_.blocks_.back().get();
       left_ = kBlockBytes;
     }
@@ -77,6 +86,12 @@ class JsonArena {
     next_ += bytes;
     left_ -= bytes;
     return out;
+  }
+
+  // Every byte handed out is written before it is read: zeroing a block first would only touch
+  // the pages of its unused end (the browser's C++ library lacks make_unique_for_overwrite).
+  static std::unique_ptr<std::byte[]> uninitialisedBlock(size_t bytes) {
+    return std::unique_ptr<std::byte[]>(new std::byte[bytes]);
   }
 
   template <class T>
