@@ -40,24 +40,37 @@ void LoadScope::resolve() {
   deferred_.clear();
 }
 
-Node* LoadScope::find(const std::string& path) {
-  if (!indexed_) {
-    if (prefab_ && root_) {
-      index(*root_, "");
-    } else if (!prefab_) {
-      for (const Scene* scene : context_->lookup)
-        for (Node* r : scene->roots()) index(*r, r->name());
-    }
-    indexed_ = true;
+namespace {
+
+// The first node, depth first from `node`, whose path is `wanted`, given that `node`'s own path
+// is wanted's first `known` characters. A path joins the names on the way down from the scope's
+// root with "/", except below a node whose path is empty (the prefab's root): there it is the
+// name alone. Only subtrees whose path begins `wanted` are entered, so a lookup reads a few names
+// instead of spelling out the path of every node in the instance.
+Node* firstAt(Node& node, size_t known, std::string_view wanted) {
+  if (known == wanted.size()) return &node;
+  if (known != 0 && wanted[known] != '/') return nullptr;
+  const size_t at = known == 0 ? 0 : known + 1;  // where a child's name starts
+  for (Node* child : node.children()) {
+    const std::string& name = child->name();
+    if (wanted.size() - at < name.size() || wanted.compare(at, name.size(), name) != 0) continue;
+    if (Node* n = firstAt(*child, at + name.size(), wanted)) return n;
   }
-  auto it = index_.find(loader::normalizePath(path));
-  return it == index_.end() ? nullptr : it->second;
+  return nullptr;
 }
 
-void LoadScope::index(Node& node, const std::string& path) {
-  index_.emplace(path, &node);
-  for (Node* child : node.children())
-    index(*child, path.empty() ? child->name() : path + "/" + child->name());
+}  // namespace
+
+Node* LoadScope::find(const std::string& path) {
+  const std::string wanted = loader::normalizePath(path);
+  if (prefab_) return root_ ? firstAt(*root_, 0, wanted) : nullptr;
+  for (const Scene* scene : context_->lookup)
+    for (Node* r : scene->roots()) {
+      const std::string& name = r->name();
+      if (wanted.compare(0, name.size(), name) != 0) continue;
+      if (Node* n = firstAt(*r, name.size(), wanted)) return n;
+    }
+  return nullptr;
 }
 
 }  // namespace furrow

@@ -5,7 +5,6 @@
 // bound in its own second pass, once all of its nodes exist. Included only by the loader.
 
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,7 +49,8 @@ class LoadScope {
   // Pass two: binds every deferred reference, in the order they were read, so a later value
   // (an override) wins over an earlier one.
   void resolve();
-  // The node at a path relative to this scope's root, or null.
+  // The node at a path relative to this scope's root, or null; of two nodes with one path the
+  // first, depth first, as in Scene::findPath.
   Node* find(const std::string& path);
 
  private:
@@ -60,16 +60,12 @@ class LoadScope {
     BindReference bind;
     std::string where, label;  // of the reference, for a message if it cannot be bound
   };
-  void index(Node& node, const std::string& path);
 
   LoadContext* context_;
   std::string file_;
   bool prefab_;
   Node* root_ = nullptr;
   std::vector<Deferred> deferred_;
-  // Path -> node, made on first lookup; the first node of a path wins, as in Scene::findPath.
-  std::unordered_map<std::string, Node*> index_;
-  bool indexed_ = false;
 };
 
 }  // namespace furrow

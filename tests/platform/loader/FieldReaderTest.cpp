@@ -63,6 +63,34 @@ TEST_F(LoaderTest, ReferencesResolveForwardAndByComponentType) {
   EXPECT_EQ(e.marks, (std::vector<Node*>{&node("Shed"), &node("Rig/Arm")}));
 }
 
+// Of two nodes on one path the first, depth first, is meant: a first "Shed" without the child
+// named gives way to a later one that has it, and a name that only begins another does not match.
+TEST_F(LoaderTest, AReferenceToASharedNameFindsTheFirstNodeOnItsPath) {
+  constexpr const char* kSheds = R"({ "nodes": [
+      { "name": "R", "components": [ { "type": "Everything", "target": "TARGET",
+                                       "spare": "Shed", "marks": ["Shed/Door", "Sh/ed"] } ] },
+      { "name": "Shed", "children": [ { "name": "Door" }, { "name": "Doormat" } ] },
+      { "name": "Shed", "children": [ { "name": "Door", "children": [ { "name": "Bolt" } ] } ] },
+      { "name": "Sh", "children": [ { "name": "ed" } ] } ] })";
+  auto withTarget = [&](const std::string& target) {
+    std::string text = kSheds;
+    return text.replace(text.find("TARGET"), 6, target);
+  };
+  ASSERT_TRUE(load(withTarget("Shed/Door/Bolt"))) << allErrors();
+  const auto& roots = engine.scene().roots();
+  ASSERT_EQ(roots.size(), 4u);
+  auto& e = get<Everything>("R");
+  EXPECT_EQ(e.target, roots[2]->children()[0]->children()[0]);
+  EXPECT_EQ(e.spare, roots[1]);
+  EXPECT_EQ(e.marks, (std::vector<Node*>{roots[1]->children()[0], roots[3]->children()[0]}));
+  for (const char* missing : {"She", "Shed/Do", "Shed/Door/Bolt/Nut", "Door"}) {
+    EXPECT_FALSE(load(withTarget(missing))) << missing;
+    ASSERT_EQ(errors.size(), 1u) << allErrors();
+    EXPECT_NE(errors[0].reason.find("no node \"" + std::string(missing) + "\""), std::string::npos)
+        << allErrors();
+  }
+}
+
 TEST_F(LoaderTest, NodeValuesLand) {
   ASSERT_TRUE(load(kEverything)) << allErrors();
   Node& rig = node("Rig");
