@@ -1,6 +1,7 @@
 #include "platform/scene/JsonDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -15,6 +16,25 @@ namespace {
 constexpr size_t kBlockBytes = 32 * 1024;  // one arena block; larger requests get their own
 constexpr size_t kSortedInPlace = 32;      // members sorted by insertion below this count
 constexpr size_t kScannedMembers = 16;     // objects up to this size are searched key by key
+
+// What the parser's tight loops need to know of a byte, as flags: white space, the end of a //
+// comment, a character that stands for itself inside a string.
+constexpr uint8_t kSpace = 1, kLineEnd = 2, kPlain = 4;
+
+constexpr std::array<uint8_t, 256> charClasses() {
+  std::array<uint8_t, 256> classes{};
+  for (int c = 0x20; c < 0x80; ++c) classes[c] = kPlain;
+  classes['"'] = classes['\\'] = 0;
+  classes[' '] |= kSpace;
+  classes['\t'] = kSpace;
+  classes['\n'] = classes['\r'] = kSpace | kLineEnd;
+  return classes;
+}
+constexpr std::array<uint8_t, 256> kCharClass = charClasses();
+
+bool is(char c, uint8_t what) {
+  return (kCharClass[static_cast<unsigned char>(c)] & what) != 0;
+}
 }  // namespace
 
 size_t JsonValue::size() const {
@@ -177,12 +197,12 @@ class JsonParser {
   // White space and comments.
   bool space() {
     for (;;) {
-      while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+      while (p_ != end_ && is(*p_, kSpace)) ++p_;
       if (p_ == end_ || *p_ != '/') return true;
       if (end_ - p_ < 2) return false;
       if (p_[1] == '/') {
         p_ += 2;
-        while (p_ != end_ && *p_ != '\n' && *p_ != '\r') ++p_;
+        while (p_ != end_ && !is(*p_, kLineEnd)) ++p_;
       } else if (p_[1] == '*') {
         const char* close = nullptr;
         for (const char* c = p_ + 2; c + 1 < end_; ++c)
@@ -318,7 +338,9 @@ class JsonParser {
   bool string(JsonValue& out) {
     const char* start = ++p_;
     bool escaped = false;
-    while (p_ != end_ && *p_ != '"') {
+    for (;;) {
+      while (p_ != end_ && is(*p_, kPlain)) ++p_;
+      if (p_ == end_ || *p_ == '"') break;
       const auto c = static_cast<unsigned char>(*p_++);
       if (c < 0x20) return false;
       if (c == '\\') {

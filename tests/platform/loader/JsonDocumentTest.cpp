@@ -83,6 +83,9 @@ TEST(JsonDocument, ReadsWhatTheLibraryReads) {
       // Comments wherever white space may stand, a byte-order mark first.
       {"\xEF\xBB\xBF // leading\n{ /* in */ \"a\" /**/ : // x\n [1 /* , */, 2] } // trailing",
        true},
+      // Every kind of white space, a comment that ends at a carriage return, spaces and DEL
+      // inside strings.
+      {"{\t\"a b\"\r\n:\t\" x\x7Fy \", // to a CR\r\"c\": 1 }", true},
       {"  \"just a string\"  ", true},
       {"-12.5e1", true},
   };
