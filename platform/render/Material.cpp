@@ -1,7 +1,7 @@
 #include "platform/render/Material.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "platform/render/Texture.h"
@@ -12,10 +12,11 @@ namespace furrow {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonValue;
 
 // Reads the whole materials file; false with `error` set if it is missing or not JSON.
-bool readMaterialsFile(const std::string& path, Json& out, std::string& error) {
+bool readMaterialsFile(const std::string& path, std::optional<JsonDocument>& out,
+                       std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = "no file " + path;
@@ -24,13 +25,14 @@ bool readMaterialsFile(const std::string& path, Json& out, std::string& error) {
   std::stringstream text;
   text << in.rdbuf();
   std::string problem;
-  std::optional<Json> parsed = loader::parseJson(text.str(), problem);
-  if (!parsed) {
+  // The loader's parser (with the JSON library's words for a fault): building the library's tree
+  // was three quarters of the cost of a scene's materials.
+  out = loader::parseDocument(text.str(), problem);
+  if (!out) {
     error = path + ": " + problem;
     return false;
   }
-  out = std::move(*parsed);
-  if (!out.is_object()) {
+  if (!out->root().is_object()) {
     error = path + ": not a JSON object of materials";
     return false;
   }
@@ -46,7 +48,7 @@ struct MaterialsFile {
     if (!readMaterialsFile(assets.pathOf(Material::kFile), file->all, error)) return nullptr;
     return file;
   }
-  Json all;  // the file's object of materials by name
+  std::optional<JsonDocument> all;  // the file's object of materials by name
 };
 
 // [r, g, b] or [r, g, b, a] with every number in 0..1.
@@ -82,7 +84,7 @@ std::unique_ptr<Material> Material::loadAsset(Assets& assets, const std::string&
     error = what + fileError;
     return nullptr;
   }
-  const Json& all = file->all;
+  const Json& all = file->all->root();
   auto it = all.find(name);
   if (it == all.end() || !it->is_object()) {
     error = what + path + " has no material of that name";
