@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
 #include <fstream>
 #include <iterator>
@@ -42,6 +43,66 @@ TEST_F(AssetsTest, TextureSizeComesFromThePng) {
   EXPECT_EQ(t.width(), 64);
   EXPECT_EQ(t.height(), 32);
   EXPECT_EQ(t.name(), "icon");
+}
+
+// The game reads a plain PNG's size itself; whatever the header, the texture's size (or its
+// failure) is what stb_image makes of the file.
+TEST_F(AssetsTest, TextureSizeFromAnyHeaderIsStbImages) {
+  writePng("real", 5, 3);
+  std::ifstream in(dir / "textures/real.png", std::ios::binary);
+  const std::string real((std::istreambuf_iterator<char>(in)), {});
+  // The 13 bytes of IHDR (width, height, depth, colour type, compression, filter, interlace)
+  // start at 16; each case changes some of them.
+  struct Case {
+    const char* what;
+    size_t at;
+    std::string bytes;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"as written", 16, ""},
+      {"grey, 16 bits, interlaced", 24, "\x10\x00\x00\x00\x01"s},
+      {"grey and alpha, 1 bit", 24, "\x01\x04"s},
+      {"RGB, 2 bits", 24, "\x02\x02"s},
+      {"paletted", 24, "\x08\x03"s},
+      {"paletted, 16 bits", 24, "\x10\x03"s},
+      {"colour type 5", 25, "\x05"s},
+      {"colour type 7", 25, "\x07"s},
+      {"depth 3", 24, "\x03"s},
+      {"compression 1", 26, "\x01"s},
+      {"filter 1", 27, "\x01"s},
+      {"interlace 2", 28, "\x02"s},
+      {"zero wide", 16, "\x00\x00\x00\x00"s},
+      {"zero high", 20, "\x00\x00\x00\x00"s},
+      {"2^24 wide", 16, "\x01\x00\x00\x00\x00\x00\x00\x01"s},
+      {"2^24 + 1 wide", 16, "\x01\x00\x00\x01"s},
+      {"over 2^30 bytes", 16, "\x00\x00\x80\x00\x00\x00\x80\x00"s},
+      {"IHDR 12 long", 8, "\x00\x00\x00\x0c"s},
+      {"another chunk first", 12, "CgBI"s},
+      {"bad signature", 1, "Q"s},
+      {"cut in the header", 0, real.substr(0, 27)},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = real;
+    if (c.at == 0)
+      bytes = c.bytes;
+    else
+      bytes.replace(c.at, c.bytes.size(), c.bytes);
+    writeFile("textures/case.png", bytes);
+    const std::string path = (dir / "textures/case.png").string();
+    int w = 0, h = 0, channels = 0;
+    const bool stbReads = stbi_info(path.c_str(), &w, &h, &channels) != 0;
+    std::string error;
+    Assets fresh(dir.string());
+    const Texture* t = fresh.get<Texture>("case", error);
+    ASSERT_EQ(t != nullptr, stbReads) << c.what << ": " << error;
+    if (t) {
+      EXPECT_EQ(t->width(), w) << c.what;
+      EXPECT_EQ(t->height(), h) << c.what;
+    } else {
+      EXPECT_NE(error.find(stbi_failure_reason()), std::string::npos) << c.what << ": " << error;
+    }
+  }
 }
 
 TEST_F(AssetsTest, TextureErrorsAreClear) {
