@@ -395,24 +395,35 @@ class JsonParser {
   // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? ; whole numbers that fit 64 bits stay whole.
   bool number(JsonValue& out) {
     const char* start = p_;
-    if (p_ != end_ && *p_ == '-') ++p_;
+    const bool negative = p_ != end_ && *p_ == '-';
+    if (negative) ++p_;
     if (p_ == end_ || !digit(*p_)) return false;
+    Decimal decimal;
     if (*p_ == '0')
       ++p_;
     else
-      while (p_ != end_ && digit(*p_)) ++p_;
+      while (p_ != end_ && digit(*p_)) decimal.add(*p_++);
     bool whole = true;
     if (p_ != end_ && *p_ == '.') {
       whole = false;
       if (++p_ == end_ || !digit(*p_)) return false;
-      while (p_ != end_ && digit(*p_)) ++p_;
+      while (p_ != end_ && digit(*p_)) {
+        decimal.add(*p_++);
+        --decimal.exponent;
+      }
     }
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
       whole = false;
       ++p_;
+      const bool down = p_ != end_ && *p_ == '-';
       if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
       if (p_ == end_ || !digit(*p_)) return false;
-      while (p_ != end_ && digit(*p_)) ++p_;
+      int written = 0;
+      while (p_ != end_ && digit(*p_)) {
+        if (written < 100000) written = written * 10 + (*p_ - '0');
+        ++p_;
+      }
+      decimal.exponent += down ? -written : written;
     }
     if (whole) {
       if (*start == '-') {
@@ -424,10 +435,37 @@ class JsonParser {
       }
     }
     double d = 0;
-    if (!readDouble(start, p_, d)) return false;  // beyond a double: the library decides
+    if (!decimal.exactly(negative, d) && !readDouble(start, p_, d))
+      return false;  // beyond a double: the library decides
     setFloat(out, d);
     return true;
   }
+
+  // A number's digits as a whole number and a power of ten, while they fit 19 digits.
+  struct Decimal {
+    uint64_t digits = 0;  // the significant digits read
+    int count = 0;        // how many significant digits the text has (leading zeros are not)
+    int exponent = 0;     // the power of ten that scales `digits`
+
+    void add(char c) {
+      if (digits == 0 && c == '0' && count == 0) return;
+      if (++count <= 19) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    }
+    // The nearest double, when one multiplication or division of two doubles that hold the
+    // digits and the power of ten exactly gives it (rounded once, as the full conversion does);
+    // false otherwise.
+    bool exactly(bool negative, double& out) const {
+      static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+      if (count > 19 || digits > (uint64_t{1} << 53) || exponent < -22 || exponent > 22)
+        return false;
+      const double m = static_cast<double>(digits);
+      const double d = exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
+      out = negative ? -d : d;
+      return true;
+    }
+  };
 
   // The nearest double to the number text [begin, end); false if it lies beyond the doubles.
   static bool readDouble(const char* begin, const char* end, double& out) {

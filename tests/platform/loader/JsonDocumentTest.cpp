@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +114,36 @@ TEST(JsonDocument, ReadsWhatTheLibraryReads) {
   expectSame(doc->root(), json::parse(many), "many");
   EXPECT_EQ(doc->root()["k7"].get<int>(), 157);
   EXPECT_TRUE(doc->root()["missing"].is_null());
+}
+
+// Decimals of every length and scale read as the nearest double, bit for bit: short ones take
+// a shortcut of one multiplication or division, the rest the full conversion.
+TEST(JsonDocument, DecimalsReadAsTheNearestDouble) {
+  std::mt19937_64 random(19);
+  auto digits = [&](int n, bool leadingZero) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+      s += static_cast<char>('0' + (i == 0 && !leadingZero ? 1 + random() % 9 : random() % 10));
+    return s;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    text += random() % 5 == 0 ? "0" : digits(1 + static_cast<int>(random() % 12), false);
+    const bool point = random() % 4 != 0;
+    if (point) text += "." + digits(1 + static_cast<int>(random() % 14), true);
+    if (!point || random() % 3 == 0)
+      text += (random() % 2 ? "e" : "E") + std::string(random() % 2 ? "-" : "") +
+              std::to_string(random() % 30);
+    std::string list = "[" + text + "]";
+    std::optional<JsonDocument> doc = JsonDocument::parse(list);
+    ASSERT_TRUE(doc) << text;
+    ASSERT_EQ(doc->root()[0].type(), JsonValue::Type::Float) << text;
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    EXPECT_EQ(std::bit_cast<uint64_t>(doc->root()[0].get<double>()),
+              std::bit_cast<uint64_t>(expected))
+        << text;
+  }
 }
 
 TEST(JsonDocument, RefusesWhatTheLibraryRefusesWithItsMessage) {
