@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace furrow {
 
@@ -110,7 +111,8 @@ void NodeLoader::addComponent(LoadScope& scope, const Json& j, Node& node,
     return;
   }
   Component& component = type->create(node);
-  made_.push_back({&component, type, scope.file(), where});
+  if (files_.empty() || files_.back() != scope.file()) files_.push_back(scope.file());
+  made_.push_back({&component, type, &files_.back(), where});
   readComponent(scope, j, component, *type, where, /*inList=*/true);
 }
 
@@ -142,17 +144,21 @@ void NodeLoader::addChildren(LoadScope& scope, const Json& list, Node& node,
 
 void NodeLoader::checkRequired() {
   std::vector<Component::LoadProblem> problems;
+  // A scope here only gathers errors: one serves a run of components from the same file.
+  std::optional<LoadScope> scope;
   for (const Made& m : made_) {
-    LoadScope scope(context_, m.file, false);
-    const FieldPlace place(m.where, m.component->node(), m.type->name.c_str());
-    FieldReader check = FieldReader::checker(scope, place);
+    if (!scope || scope->file() != *m.file) scope.emplace(context_, *m.file, false);
+    const Node& node = m.component->node();
+    const char* type = m.type->name.c_str();
+    FieldReader check = FieldReader::checker(*scope, FieldPlace(m.where, node, type));
     m.type->read(*m.component, check);
     if (const std::string problem = m.component->loadProblem(); !problem.empty())
-      scope.error(m.where, m.component->node().path() + ": " + problem);
+      scope->error(m.where, node.path() + ": " + problem);
     problems.clear();
     m.component->checkLoaded(context_.engine.registry(), problems);
     for (const auto& p : problems)
-      scope.error(m.where + "/" + p.field, place.label() + "." + p.field + ": " + p.reason);
+      scope->error(m.where + "/" + p.field,
+                   FieldPlace(m.where, node, type).label() + "." + p.field + ": " + p.reason);
   }
 }
 

@@ -3,6 +3,7 @@
 // components and children (NodeLoader.cpp), and prefab instances with their overrides
 // (PrefabLoader.cpp). Included only by the loader.
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ class NodeLoader {
   struct Made {
     Component* component;
     const ComponentType* type;
-    std::string file;
+    const std::string* file;  // in files_
     std::string where;
   };
 
@@ -80,6 +81,7 @@ class NodeLoader {
   LoadContext& context_;
   PrefabCache& prefabs_;
   std::vector<Made> made_;
+  std::deque<std::string> files_;  // the files components were made from, each run of one once
   std::vector<std::string> prefabStack_;  // prefabs being instantiated, outermost first
   int depth_ = 0;                         // nodes being built, outermost first
 };
