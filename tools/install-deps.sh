@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libsndfile1-dev
   libcurl4-openssl-dev libcpp-httplib-dev libstb-dev nlohmann-json3-dev libsqlite3-dev
   libtinygltf-dev fonts-dejavu-core fonts-open-sans libgtest-dev libgmock-dev libbenchmark-dev
-  libgl1-mesa-dri libegl-mesa0 xvfb xauth libpng-dev libjpeg62-turbo-dev
+  libgl1-mesa-dri libegl-mesa0 xvfb xauth libpng-dev libjpeg62-turbo-dev zlib1g-dev
 )
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-16 libclang-rt-16-dev)
 if [[ "${1:-}" == "--web" ]]; then
