@@ -69,7 +69,6 @@ class WindowedSession {
   float pausedScale_ = -1;     // the time scale before focus went; -1 while focused
   bool mutedByFocus_ = false;  // the mute is ours, to lift when focus returns
   bool screenshotFailed_ = false;
-  bool helpShown_ = false;
   uint64_t settingsSeen_ = 0;  // the player's settings' revision whose frame-rate cap holds
   int frames_ = 0;
   double measuredMs_ = 0;

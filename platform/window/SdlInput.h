@@ -60,7 +60,6 @@ class SdlInput : public InputBackend {
   Vec2 fingerPixel(float x, float y) const;
 
   Window& window_;
-  PointerRouter& router_;
   InputBackend* script_ = nullptr;
   std::function<void(bool)> focusChanged_;
   bool quit_ = false;
