@@ -24,8 +24,7 @@ int mouseButton(uint8_t sdlButton) {
 
 }  // namespace
 
-SdlInput::SdlInput(Window& window, PointerRouter& router)
-    : window_(window), gestures_(router) {
+SdlInput::SdlInput(Window& window, PointerRouter& router) : window_(window), gestures_(router) {
   for (int i = 0; i < SDL_NumSensors(); ++i)
     if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) {
       accelerometer_ = SDL_SensorOpen(i);
