@@ -11,6 +11,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "tractor/hydraulics/BodyFrame.h"
 
 namespace furrow {
 
@@ -19,6 +20,13 @@ namespace {
 // The wheel keeps the collider's own plane: a towed wheel has no steering and no camber, and a
 // roll read off the body's rotation would only make it wobble.
 constexpr float kWheelRoll = 0;
+
+// fromEuler(spin, 0, kWheelRoll) by the same operations on the same numbers, less working out the
+// two turns by 0 degrees (each the identity, bit for bit).
+static_assert(kWheelRoll == 0);
+Quat spinTurn(float spinDegrees) {
+  return glm::normalize(identityQuat() * angleAxis(spinDegrees, kRight) * identityQuat());
+}
 
 Vec3 scaled(Vec3 p, Vec3 s) {
   return {p.x * s.x, p.y * s.y, p.z * s.z};
@@ -42,9 +50,32 @@ void RunningGear::start(Node& owner, const char* typeName) {
   rotationValues.assign(wheelCollider.size(), 0.0f);
 }
 
+namespace {
+
+// The wheel node on its collider's wheel, `drop` world units down the collider's up, turned with
+// the collider and spun by `spin`: worked out in the frame of the machine's node (whose world
+// scale `scale` is one number on every axis), from the local transforms alone. False when the
+// collider or the wheel's parent does not hang under the machine, and nothing is written.
+bool placeInMachine(Node& wheelNode, const Node& collider, Vec3 center, float drop, Quat spin,
+                    const Node& machine, float scale) {
+  FramePlace col, wheel;
+  Vec3 hub, local;
+  if (!placeInFrame(collider, machine, col) || !placeInFrame(wheelNode, machine, wheel) ||
+      !pointInFrame(collider, center, machine, hub))
+    return false;
+  const Vec3 at = hub - (col.rotation * kUp) * (drop / scale);
+  if (!pointFromFrame(*wheelNode.parent(), at, machine, local)) return false;
+  wheelNode.setLocalPosition(local);
+  wheelNode.setLocalRotation(glm::inverse(wheel.parentRotation) * (col.rotation * spin));
+  return true;
+}
+
+}  // namespace
+
 void RunningGear::placeWheels(Node& owner) {
   const float k = owner.localScale().y;
   const float t = owner.scene().time().deltaTime();
+  const float scale = frameScale(owner);
   const size_t n = std::min(wheelCollider.size(), rotationValues.size());
   for (size_t i = 0; i < n; ++i) {
     WheelCollider* wheel = wheelCollider[i];
@@ -53,11 +84,14 @@ void RunningGear::placeWheels(Node& owner) {
     Node* w = i < wheelTransform.size() ? wheelTransform[i] : nullptr;
     if (w) {
       // The suspension travel the physics step found with its own ray (fully out in the air),
-      // scaled with the machine like the rest of it: no second ray per wheel and frame.
-      const float travel = wheel->suspensionTravel();
-      w->setPosition(c.transformPoint(wheel->center) - c.up() * (travel * k));
-      // The spin shown is the one accumulated up to the previous frame.
-      w->setRotation(c.rotation() * fromEuler(rotationValues[i], 0, kWheelRoll));
+      // scaled with the machine like the rest of it: no second ray per wheel and frame. The spin
+      // shown is the one accumulated up to the previous frame.
+      const float drop = wheel->suspensionTravel() * k;
+      const Quat spin = spinTurn(rotationValues[i]);
+      if (scale == 0 || !placeInMachine(*w, c, wheel->center, drop, spin, owner, scale)) {
+        w->setPosition(c.transformPoint(wheel->center) - c.up() * drop);
+        w->setRotation(c.rotation() * spin);
+      }
     }
     rotationValues[i] += wheel->rpm() * 6.0f * t;  // rev/min x 6 = degrees per second
   }

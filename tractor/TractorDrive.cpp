@@ -1,12 +1,16 @@
 // Driving: throttle, steering and the brake on the wheel colliders, the visible wheels, the
 // front axle's moving parts, the engine pitch, the power boost and the Lable switch.
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "tractor/TractorShow.h"
 #include "tractor/Tractor_01.h"
+#include "tractor/hydraulics/BodyFrame.h"
 #include "tractor/hydraulics/RideAlong.h"
 #include "view/SpeedTractor.h"
 #include "view/SpeedTractorB.h"
@@ -48,18 +52,39 @@ void Tractor_01::CarMove(float accel, float steer) {
 namespace {
 
 // Spin the wheel node by the collider's speed and turn it by the collider's steer angle; the
-// fixed 90 degrees lay the wheel model's axle along x.
+// fixed 90 degrees lay the wheel model's axle along x. This is fromEuler(spin, steer, 90) with
+// the same operations on the same numbers, less the two turns that seldom change: the quarter
+// turn is worked out once, the steer's turn again only when the steer angle changes.
 void spinWheel(WheelData& w, float dt) {
   w.rotation = repeat(w.rotation + dt * w.col->rpm() * 360.0f / 60.0f, 360.0f);
-  if (w.wheelTransform)
-    w.wheelTransform->setLocalRotation(fromEuler(w.rotation, w.col->steerAngle, 90));
+  if (!w.wheelTransform) return;
+  static const Quat quarterTurn = angleAxis(90, kForward);
+  const float steer = w.col->steerAngle;
+  if (std::bit_cast<uint32_t>(steer) != std::bit_cast<uint32_t>(w.turnedSteer)) {
+    w.steerTurn = angleAxis(steer, kUp);
+    w.turnedSteer = steer;
+  }
+  w.wheelTransform->setLocalRotation(
+      glm::normalize(w.steerTurn * angleAxis(w.rotation, kRight) * quarterTurn));
 }
 
 }  // namespace
 
+// A wheel's height above its contact along the body's up, from where it sits in the body's
+// frame (the body's world scale `scale`, one number on every axis) rather than from its world
+// position: no world values of the wheels worked out each physics step.
+float Tractor_01::wheelHeightAbove(const Node& wheel, Vec3 contact, const Node& body,
+                                   float scale) const {
+  Vec3 inBody;
+  if (scale == 0 || !pointInFrame(wheel, Vec3(0, 0, 0), body, inBody))
+    return glm::dot(wheel.position() - contact, body.up());
+  return glm::dot(body.position() - contact, body.up()) + scale * inBody.y;
+}
+
 void Tractor_01::UpdateWheels() {
   const float dt = scene().time().deltaTime();
-  const Vec3 up = rg ? rg->node().up() : node().up();
+  const Node& body = rg ? rg->node() : node();
+  const float scale = frameScale(body);
   for (WheelData& w : wheels) {
     if (!w.col) continue;
     if (Node* n = w.wheelTransform) {
@@ -68,7 +93,7 @@ void Tractor_01::UpdateWheels() {
       float height;
       if (w.col->getGroundHit(hit)) {
         // Keep the wheel centre wheelRadius above the contact, along the tractor's up.
-        float h = glm::dot(n->position() - hit.point, up);
+        const float h = wheelHeightAbove(*n, hit.point, body, scale);
         height = p.y - (h - wheelRadius);
       } else {
         height = w.wheelStartPos.y - wheelOffset;
@@ -120,8 +145,9 @@ void Tractor_01::Pow_increase() {
 
 namespace {
 
-// A steering part turns about the vertical only, easing toward the horizontal direction from
-// its wheel's look point to itself.
+// The world path, for parts that do not hang under the body or a body scaled unevenly: a
+// steering part turns about the vertical only, easing toward the horizontal direction from its
+// wheel's look point to itself.
 void turnSteeringPart(Node* look, Node* part, float t, Vec3& wheelTran, Quat& lastPos) {
   if (!look || !part) return;
   wheelTran = look->position() - part->position();
@@ -130,17 +156,73 @@ void turnSteeringPart(Node* look, Node* part, float t, Vec3& wheelTran, Quat& la
   part->setRotation(slerp(part->rotation(), lastPos, t));
 }
 
+void followPoint(Node* part, const Node* point) {
+  if (part && point) part->setPosition(point->position());
+}
+
+// The same in the body's frame (scale: the body's world scale, one number on every axis): the
+// world's vertical seen from the body is `up`, and turning both sides of a slerp by the body's
+// rotation turns its result alike, so the part's rotation relative to the body eases toward the
+// target relative to the body.
+struct BodyAxle {
+  const Node& body;
+  float scale;          // the body's world scale
+  Quat world;           // the body's world rotation
+  Vec3 up;              // the world's vertical in the body's frame
+  bool turned = false;  // a part was turned here: the target kept for the dump is still to make
+
+  // The part sits on the point, both under the body; the world path otherwise.
+  void follow(Node* part, const Node* point) const {
+    if (!part || !point) return;
+    Vec3 inBody, inParent;
+    if (part->parent() && pointInFrame(*point, Vec3(0, 0, 0), body, inBody) &&
+        pointFromFrame(*part->parent(), inBody, body, inParent))
+      part->setLocalPosition(inParent);
+    else
+      followPoint(part, point);
+  }
+
+  void turn(Node* look, Node* part, float t, Vec3& wheelTran, Quat& lastPos) {
+    if (!look || !part) return;
+    Vec3 lookAt;
+    FramePlace place;
+    if (!pointInFrame(*look, Vec3(0, 0, 0), body, lookAt) || !placeInFrame(*part, body, place)) {
+      turnSteeringPart(look, part, t, wheelTran, lastPos);
+      return;
+    }
+    Vec3 level = lookAt - place.origin;
+    level -= up * glm::dot(level, up);
+    const Quat target = lookRotation(-level, up);
+    part->setLocalRotation(glm::inverse(place.parentRotation) * slerp(place.rotation, target, t));
+    wheelTran = world * (level * scale);
+    wheelTran.y = 0;
+    turned = true;
+  }
+};
+
 }  // namespace
 
+// The suspension parts sit on their wheels' points, and the steering parts ease toward their
+// wheels' look points, all worked out in the body's frame.
 void Tractor_01::frontAxle() {
   FrontAxle& x = axle;
-  if (x.suspensionFL && x.wheelFL_Suspension)
-    x.suspensionFL->setPosition(x.wheelFL_Suspension->position());
-  if (x.suspensionFR && x.wheelFR_Suspension)
-    x.suspensionFR->setPosition(x.wheelFR_Suspension->position());
   const float t = clamp(scene().time().deltaTime() * x.trunSpeed, 0, 1);
-  turnSteeringPart(x.wheelLook_FL, x.susLook_FL, t, x.wheelTran, x.lastPos);
-  turnSteeringPart(x.wheelLook_FR, x.susLook_FR, t, x.wheelTran, x.lastPos);
+  const float scale = frameScale(node());
+  if (scale == 0) {
+    followPoint(x.suspensionFL, x.wheelFL_Suspension);
+    followPoint(x.suspensionFR, x.wheelFR_Suspension);
+    turnSteeringPart(x.wheelLook_FL, x.susLook_FL, t, x.wheelTran, x.lastPos);
+    turnSteeringPart(x.wheelLook_FR, x.susLook_FR, t, x.wheelTran, x.lastPos);
+    return;
+  }
+  const Quat world = node().rotation();
+  BodyAxle b{.body = node(), .scale = scale, .world = world, .up = glm::inverse(world) * kUp};
+  b.follow(x.suspensionFL, x.wheelFL_Suspension);
+  b.follow(x.suspensionFR, x.wheelFR_Suspension);
+  b.turn(x.wheelLook_FL, x.susLook_FL, t, x.wheelTran, x.lastPos);
+  b.turn(x.wheelLook_FR, x.susLook_FR, t, x.wheelTran, x.lastPos);
+  // The world target of the last part turned, as the world path makes it: once, not per part.
+  if (b.turned) x.lastPos = lookRotation(-x.wheelTran, kUp);
 }
 
 void Tractor_01::lableSwitch() {

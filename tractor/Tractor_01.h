@@ -15,6 +15,7 @@
 // game's names (startT true = engine off for the controls, trailer_1CON true = trailer 1 not
 // shown, ...). Nothing in the steps allocates: the wheel records are built once at start.
 
+#include <limits>
 #include <vector>
 
 #include "implements/LoaderBack.h"
@@ -44,6 +45,9 @@ struct WheelData {
   WheelCollider* col = nullptr;    // the physics wheel
   Vec3 wheelStartPos{0, 0, 0};     // the visible wheel's authored local position, m
   float rotation = 0;              // spin angle, degrees in [0, 360)
+  // The steer's turn about the vertical, worked out again only when the steer angle changes.
+  float turnedSteer = std::numeric_limits<float>::quiet_NaN();  // degrees it was made for
+  Quat steerTurn = identityQuat();                              // the turn itself
 
   template <class V>
   void fields(V& v) {
@@ -219,6 +223,7 @@ class Tractor_01 : public Component {
   // Drive (TractorDrive.cpp).
   void CarMove(float accel, float steer);
   void UpdateWheels();
+  float wheelHeightAbove(const Node& wheel, Vec3 contact, const Node& body, float scale) const;
   void SoundCar();
   void frontAxle();
   void lableSwitch();

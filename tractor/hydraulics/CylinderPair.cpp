@@ -1,6 +1,7 @@
 #include "tractor/hydraulics/CylinderPair.h"
 
 #include "platform/scene/Node.h"
+#include "tractor/hydraulics/BodyFrame.h"
 
 namespace furrow {
 
@@ -11,6 +12,26 @@ void aimCylinderPair(Node* a, Node* b) {
 }
 
 namespace {
+
+// Node::lookAt in a frame whose world scale is `scale` on every axis: the direction and the up
+// hint turn with the frame, so the turn relative to the frame is the same.
+void lookAtInFrame(Node& n, const FramePlace& place, Vec3 target, float scale) {
+  const Vec3 dir = target - place.origin;
+  if (glm::dot(dir, dir) * (scale * scale) < 1e-12f) return;
+  n.setLocalRotation(glm::inverse(place.parentRotation) * lookRotation(dir, place.rotation * kUp));
+}
+
+// The pair aimed in the frame of the node holding both; false when that cannot be done (a
+// holder scaled unevenly), and nothing is written.
+bool aimInFrame(Node& a, Node& b, const Node& under) {
+  const float scale = frameScale(under);
+  FramePlace placeA, placeB;
+  if (scale == 0 || !placeInFrame(a, under, placeA) || !placeInFrame(b, under, placeB))
+    return false;
+  if (a.activeInHierarchy()) lookAtInFrame(a, placeA, placeB.origin, scale);
+  if (b.activeInHierarchy()) lookAtInFrame(b, placeB, placeA.origin, scale);
+  return true;
+}
 
 // The nearest node holding both, each counted as holding itself; null when they share no parent.
 const Node* nearestHolder(const Node* a, const Node* b) {
@@ -46,7 +67,8 @@ void Ram::aim() {
   // A half that holds the other turns it as it aims: that pair aims every time, as it always has.
   const bool nested = under == a || under == b;
   if (!nested && seen(under) == last) return;
-  aimCylinderPair(a, b);
+  // Apart, the halves are aimed in their holder's frame: no world values worked out on the way.
+  if (nested || !under || !aimInFrame(*a, *b, *under)) aimCylinderPair(a, b);
   last = seen(under);
 }
 
