@@ -59,11 +59,10 @@ namespace {
 bool placeInMachine(Node& wheelNode, const Node& collider, Vec3 center, float drop, Quat spin,
                     const Node& machine, float scale) {
   FramePlace col, wheel;
-  Vec3 hub, local;
-  if (!placeInFrame(collider, machine, col) || !placeInFrame(wheelNode, machine, wheel) ||
-      !pointInFrame(collider, center, machine, hub))
+  Vec3 local;
+  if (!placeInFrame(collider, center, machine, col) || !placeInFrame(wheelNode, machine, wheel))
     return false;
-  const Vec3 at = hub - (col.rotation * kUp) * (drop / scale);
+  const Vec3 at = col.origin - (col.rotation * kUp) * (drop / scale);
   if (!pointFromFrame(*wheelNode.parent(), at, machine, local)) return false;
   wheelNode.setLocalPosition(local);
   wheelNode.setLocalRotation(glm::inverse(wheel.parentRotation) * (col.rotation * spin));

@@ -68,23 +68,29 @@ void spinWheel(WheelData& w, float dt) {
       glm::normalize(w.steerTurn * angleAxis(w.rotation, kRight) * quarterTurn));
 }
 
-}  // namespace
+// A wheel's height above its contact along the body's up, from where the wheel sits in the
+// body's frame rather than from its world position: no world values of the wheels worked out
+// each physics step. The world path serves a wheel that does not hang under the body, or a
+// body scaled unevenly.
+struct BodyHeights {
+  const Node& body;
+  Vec3 origin = body.position();   // the body's world position
+  Vec3 up = body.up();             // the body's up in the world
+  float scale = frameScale(body);  // the body's world scale (0: not the same on every axis)
 
-// A wheel's height above its contact along the body's up, from where it sits in the body's
-// frame (the body's world scale `scale`, one number on every axis) rather than from its world
-// position: no world values of the wheels worked out each physics step.
-float Tractor_01::wheelHeightAbove(const Node& wheel, Vec3 contact, const Node& body,
-                                   float scale) const {
-  Vec3 inBody;
-  if (scale == 0 || !pointInFrame(wheel, Vec3(0, 0, 0), body, inBody))
-    return glm::dot(wheel.position() - contact, body.up());
-  return glm::dot(body.position() - contact, body.up()) + scale * inBody.y;
-}
+  float above(const Node& wheel, Vec3 contact) const {
+    Vec3 inBody;
+    if (scale == 0 || !pointInFrame(wheel, Vec3(0, 0, 0), body, inBody))
+      return glm::dot(wheel.position() - contact, up);
+    return glm::dot(origin - contact, up) + scale * inBody.y;
+  }
+};
+
+}  // namespace
 
 void Tractor_01::UpdateWheels() {
   const float dt = scene().time().deltaTime();
-  const Node& body = rg ? rg->node() : node();
-  const float scale = frameScale(body);
+  const BodyHeights heights{.body = rg ? rg->node() : node()};
   for (WheelData& w : wheels) {
     if (!w.col) continue;
     if (Node* n = w.wheelTransform) {
@@ -93,8 +99,7 @@ void Tractor_01::UpdateWheels() {
       float height;
       if (w.col->getGroundHit(hit)) {
         // Keep the wheel centre wheelRadius above the contact, along the tractor's up.
-        const float h = wheelHeightAbove(*n, hit.point, body, scale);
-        height = p.y - (h - wheelRadius);
+        height = p.y - (heights.above(*n, hit.point) - wheelRadius);
       } else {
         height = w.wheelStartPos.y - wheelOffset;
       }

@@ -223,7 +223,6 @@ class Tractor_01 : public Component {
   // Drive (TractorDrive.cpp).
   void CarMove(float accel, float steer);
   void UpdateWheels();
-  float wheelHeightAbove(const Node& wheel, Vec3 contact, const Node& body, float scale) const;
   void SoundCar();
   void frontAxle();
   void lableSwitch();

@@ -35,8 +35,10 @@ bool pointInFrame(const Node& node, Vec3 point, const Node& frame, Vec3& out) {
   return false;
 }
 
-bool placeInFrame(const Node& node, const Node& frame, FramePlace& out) {
-  Vec3 origin = node.localPosition();
+namespace {
+
+// Carries `origin` (given in `node`'s parent's frame) and the parent's rotation up to `frame`.
+bool carryToFrame(const Node& node, Vec3 origin, const Node& frame, FramePlace& out) {
   Quat rotation = identityQuat();
   for (const Node* n = node.parent(); n; n = n->parent()) {
     if (n == &frame) {
@@ -49,6 +51,16 @@ bool placeInFrame(const Node& node, const Node& frame, FramePlace& out) {
     rotation = glm::normalize(n->localRotation() * rotation);
   }
   return false;
+}
+
+}  // namespace
+
+bool placeInFrame(const Node& node, const Node& frame, FramePlace& out) {
+  return carryToFrame(node, node.localPosition(), frame, out);
+}
+
+bool placeInFrame(const Node& node, Vec3 point, const Node& frame, FramePlace& out) {
+  return carryToFrame(node, carryUp(node, point), frame, out);
 }
 
 bool pointFromFrame(const Node& node, Vec3 point, const Node& frame, Vec3& out) {

@@ -37,6 +37,8 @@ bool pointInFrame(const Node& node, Vec3 point, const Node& frame, Vec3& out);
 
 // Where `node` sits in `frame` (a node strictly above it); false when `frame` is not above it.
 bool placeInFrame(const Node& node, const Node& frame, FramePlace& out);
+// The same with `out.origin` the place of `point`, given in `node`'s own frame.
+bool placeInFrame(const Node& node, Vec3 point, const Node& frame, FramePlace& out);
 
 // The inverse of pointInFrame: `point` in `frame`'s frame, expressed in `node`'s own; false (out
 // untouched) when `frame` is not `node` or above it.
