@@ -96,6 +96,32 @@ TEST_F(WheelPlacement, ATiltedWheelHangsAlongItsOwnUp) {
   expectNear(rig.wheelNode(1).position(), rig.colliderNode(1).position() - up * kTravel);
 }
 
+// On a trailer turned three ways and scaled (evenly: placed in the trailer's frame; unevenly: in
+// the world's), with the wheel under a turned group of its own, the wheel sits and turns where
+// the world's values put it.
+TEST_F(WheelPlacement, OnATurnedScaledTrailerTheWheelSitsWhereTheWorldPutsIt) {
+  for (Vec3 scale : {Vec3(2), Vec3(1, 2, 1)}) {
+    SCOPED_TRACE(testing::Message() << "trailer scale x " << scale.x);
+    engine.resetScene();
+    GearRig r(scene());
+    r.trailer.setLocalScale(scale);
+    r.trailer.setLocalEulerAngles(Vec3(10, 50, -20));
+    Node& group = scene().createNode("Wheels", &r.trailer);
+    group.setLocalPosition(Vec3(0.2f, -0.1f, 0.3f));
+    group.setLocalEulerAngles(Vec3(0, 30, 5));
+    WheelCollider& w = r.addWheel(Vec3(1, 2, 0));
+    r.wheelNode(0).setParent(&group);
+    w.solverState().grounded = true;
+    w.solverState().extension = 0.1f;
+    setRpm(w, 10);  // 6 degrees a frame
+    run(2);
+    const Node& c = r.colliderNode(0);
+    expectNear(r.wheelNode(0).position(),
+               c.transformPoint(w.center) - c.up() * (w.suspensionTravel() * scale.y));
+    EXPECT_TRUE(sameRotation(r.wheelNode(0).rotation(), c.rotation() * fromEuler(6, 0, 0)));
+  }
+}
+
 TEST_F(WheelPlacement, SpinShowsFromTheSecondFrameAndFollowsTheRotationSpeed) {
   rig.trailer.setLocalEulerAngles(Vec3(0, 40, 0));
   WheelCollider& rolling = rig.addWheel(Vec3(-1, 0.35f, 0));

@@ -148,4 +148,39 @@ TEST_F(DriveTest, NoFrontWheelsMeansNoSteeringAndNothingElseBreaks) {
   EXPECT_GT(glm::dot(rig.body->velocity(), body->forward()), 0.1f);
 }
 
+// The front axle on a body tilted three ways: each suspension part sits on its wheel's point,
+// and each steering part ends up facing level (about the world's vertical, not the body's)
+// away from its wheel's look point.
+TEST_F(DriveTest, TheFrontAxleFollowsItsWheelsOnATiltedBody) {
+  FrontAxle& x = t->axle;
+  Node& axle = child("Front Axle", body, Vec3(0, -0.2f, 1.3f));
+  for (int side = 0; side < 2; ++side) {
+    Node* wheel = t->wheelsF[side];
+    const float s = side == 0 ? -1.0f : 1.0f;
+    Node& hub = child("Hub Point", wheel, Vec3(s * -0.1f, 0.05f, 0));
+    Node& look = child("Look Point", wheel, Vec3(s * -0.1f, 0, 0.4f));
+    Node& suspension = child("Suspension", &axle, Vec3(s * 0.6f, 0, 0));
+    Node& arm = child("Steering Arm", &suspension, Vec3(0, 0.1f, -0.1f));
+    (side == 0 ? x.wheelFL_Suspension : x.wheelFR_Suspension) = &hub;
+    (side == 0 ? x.wheelLook_FL : x.wheelLook_FR) = &look;
+    (side == 0 ? x.suspensionFL : x.suspensionFR) = &suspension;
+    (side == 0 ? x.susLook_FL : x.susLook_FR) = &arm;
+  }
+  rig.body->isKinematic = true;
+  body->setLocalEulerAngles(Vec3(20, 40, 10));
+  run(40);  // the steering parts ease in by 0.4 of the way a frame
+  for (int side = 0; side < 2; ++side) {
+    SCOPED_TRACE(side == 0 ? "left" : "right");
+    const Node* hub = side == 0 ? x.wheelFL_Suspension : x.wheelFR_Suspension;
+    const Node* look = side == 0 ? x.wheelLook_FL : x.wheelLook_FR;
+    const Node* suspension = side == 0 ? x.suspensionFL : x.suspensionFR;
+    const Node* arm = side == 0 ? x.susLook_FL : x.susLook_FR;
+    EXPECT_LT(glm::length(suspension->position() - hub->position()), 1e-5f);
+    Vec3 level = arm->position() - look->position();
+    level.y = 0;
+    EXPECT_LT(glm::length(arm->forward() - glm::normalize(level)), 1e-4f);
+    EXPECT_LT(glm::length(arm->up() - kUp), 1e-4f);
+  }
+}
+
 }  // namespace

@@ -131,3 +131,23 @@ TEST_F(RamOnAMachineTest, AimsOnlyWhenSomethingBetweenItsHalvesMoved) {
   EXPECT_TRUE(near(barrel.forward(), glm::normalize(rod.position() - barrel.position())));
   EXPECT_TRUE(near(rod.forward(), glm::normalize(barrel.position() - rod.position())));
 }
+
+// On a machine turned and scaled (evenly: aimed in the machine's frame; unevenly: in the
+// world's) the halves turn as the world's aim turns them.
+TEST_F(RamOnAMachineTest, OnATurnedScaledMachineTheAimIsTheWorlds) {
+  for (Vec3 scale : {Vec3(2), Vec3(1, 2, 3)}) {
+    SCOPED_TRACE(testing::Message() << "chassis scale y " << scale.y);
+    chassis.setLocalScale(scale);
+    chassis.setLocalEulerAngles(Vec3(20, 130, -35));
+    arm.setLocalEulerAngles(Vec3(-40, 10, 0));
+    barrel.setLocalEulerAngles(Vec3(0, 0, 25));  // an up of its own to keep
+    const Quat barrelBefore = barrel.localRotation(), rodBefore = rod.localRotation();
+    frame();
+    const Quat barrelAim = barrel.localRotation(), rodAim = rod.localRotation();
+    barrel.setLocalRotation(barrelBefore);
+    rod.setLocalRotation(rodBefore);
+    aimCylinderPair(&barrel, &rod);
+    EXPECT_TRUE(sameRotation(barrelAim, barrel.localRotation(), 1e-5f));
+    EXPECT_TRUE(sameRotation(rodAim, rod.localRotation(), 1e-5f));
+  }
+}
