@@ -1,5 +1,6 @@
 #include "implements/Trailer.h"
 
+#include "platform/loop/Time.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
@@ -17,7 +18,7 @@ void Trailer::frameStep() {
   WheelTrailer();
   tipping.keys(scene().input());
   if (scene().input().getKeyDown(lid.key)) toggle(lid.a, {lid.joint()});
-  lid.joint().glide();
+  lid.joint().glide(scene().time().deltaTime());
 }
 
 void Trailer::physicsStep() {

@@ -91,9 +91,10 @@ void Tractor_01::aimAxleAndRearLift() {
 }
 
 void Tractor_01::glideLiftsAndNeedles() {
-  rearLift.glide();
-  needles.glide();
-  frontLift.arm().glide();
+  const float dt = scene().time().deltaTime();
+  rearLift.glide(dt);
+  needles.glide(dt);
+  frontLift.arm().glide(dt);
 }
 
 void Tractor_01::aimFrontRams() {

@@ -129,9 +129,9 @@ struct RearLift {
   }
   // Toggles the lift while `allowed` holds (rear control mode).
   void toggle(bool allowed) { toggleIf(allowed, b, {lowerLinks(), topLink()}); }
-  void glide() {
-    lowerLinks().glide();
-    topLink().glide();
+  void glide(float frameTime) {
+    lowerLinks().glide(frameTime);
+    topLink().glide(frameTime);
   }
 
   template <class V>
@@ -269,9 +269,9 @@ struct GaugeNeedles {
     needleA().swingBack();
     needleB().swingBack();
   }
-  void glide() {
-    needleA().glide();
-    needleB().glide();
+  void glide(float frameTime) {
+    needleA().glide(frameTime);
+    needleB().glide(frameTime);
   }
 
   template <class V>

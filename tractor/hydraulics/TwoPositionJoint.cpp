@@ -1,8 +1,6 @@
 #include "tractor/hydraulics/TwoPositionJoint.h"
 
-#include "platform/loop/Time.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 
 namespace furrow {
 
@@ -20,9 +18,9 @@ void TwoPositionJoint::swingBack() const {
   target = target * angleAxis(-swingAngle, axis);
 }
 
-void TwoPositionJoint::glide() const {
+void TwoPositionJoint::glide(float frameTime) const {
   if (!node) return;
-  const float t = smoothing * 10.0f * node->scene().time().deltaTime();
+  const float t = smoothing * 10.0f * frameTime;
   node->setLocalRotation(nlerp(node->localRotation(), target, t));  // nlerp clamps t to [0, 1]
 }
 

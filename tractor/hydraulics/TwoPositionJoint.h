@@ -10,7 +10,11 @@
 //   }
 //   void start() override { rearArm().start(); rearLink().start(); }
 //   void LiftBackControl() { toggleIf(c, b, {rearArm(), rearLink()}); }
-//   void lateStep() override { rearArm().glide(); rearLink().glide(); }
+//   void lateStep() override {
+//     const float dt = scene().time().deltaTime();
+//     rearArm().glide(dt);
+//     rearLink().glide(dt);
+//   }
 //
 // Several joints may share one position flag (the rear lift's two members), so the flag is
 // handled by toggle()/toggleIf() and not by the joint itself.
@@ -42,8 +46,10 @@ struct TwoPositionJoint {
   void swingOut() const;
   // Target turned by -swingAngle (the trailer's kapakkapat).
   void swingBack() const;
-  // One frame of the exponential approach toward the target; it never overshoots.
-  void glide() const;
+  // One frame (of `frameTime` seconds, the machine's) of the exponential approach toward the
+  // target; it never overshoots. The machine passes the time in: reading it through the node
+  // would touch a cache line of the node that nothing else of a frame reads.
+  void glide(float frameTime) const;
 };
 
 // With the flag true every joint swings out and the flag becomes false; otherwise they swing

@@ -47,8 +47,8 @@ class RearLiftTest : public test::HydraulicsRig {
       if (input().getKeyDown(kLift)) toggleIf(c, b, {arm(), link()});
     };
     probe.onLate = [this] {
-      arm().glide();
-      link().glide();
+      arm().glide(kDt);
+      link().glide(kDt);
     };
   }
   void press() {
@@ -115,7 +115,7 @@ TEST_P(GlideTest, CoversItsShareOfTheWayAndNeverOvershoots) {
     joint.start();
     toggle(a, {joint});
   };
-  probe.onFrame = [&] { joint.glide(); };
+  probe.onFrame = [&] { joint.glide(kDt); };
   frame();
   // Factor 0.3: w = 1 - 0.3 (1 - cos 45) = 0.91213, x = 0.3 sin 45 = 0.21213,
   // angle = 2 atan(0.21213 / 0.91213) = 26.18 degrees.
@@ -141,7 +141,7 @@ TEST(TwoPositionJoint, NeedleSwingsAboutItsOwnZ) {
   bool position = true;
   toggle(position, {needle});
   EXPECT_TRUE(sameRotation(target, fromEuler(0, 0, 55)));
-  needle.glide();  // no node: nothing to move, no error
+  needle.glide(0.1f);  // no node: nothing to move, no error
 }
 
 }  // namespace
