@@ -60,9 +60,11 @@ void spinWheel(WheelData& w, float dt) {
   if (!w.wheelTransform) return;
   static const Quat quarterTurn = angleAxis(90, kForward);
   const float steer = w.col->steerAngle;
-  if (std::bit_cast<uint32_t>(steer) != std::bit_cast<uint32_t>(w.turnedSteer)) {
+  if (!w.steerTurnMade ||
+      std::bit_cast<uint32_t>(steer) != std::bit_cast<uint32_t>(w.turnedSteer)) {
     w.steerTurn = angleAxis(steer, kUp);
     w.turnedSteer = steer;
+    w.steerTurnMade = true;
   }
   w.wheelTransform->setLocalRotation(
       glm::normalize(w.steerTurn * angleAxis(w.rotation, kRight) * quarterTurn));

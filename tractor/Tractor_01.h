@@ -15,7 +15,6 @@
 // game's names (startT true = engine off for the controls, trailer_1CON true = trailer 1 not
 // shown, ...). Nothing in the steps allocates: the wheel records are built once at start.
 
-#include <limits>
 #include <vector>
 
 #include "implements/LoaderBack.h"
@@ -46,8 +45,9 @@ struct WheelData {
   Vec3 wheelStartPos{0, 0, 0};     // the visible wheel's authored local position, m
   float rotation = 0;              // spin angle, degrees in [0, 360)
   // The steer's turn about the vertical, worked out again only when the steer angle changes.
-  float turnedSteer = std::numeric_limits<float>::quiet_NaN();  // degrees it was made for
-  Quat steerTurn = identityQuat();                              // the turn itself
+  bool steerTurnMade = false;       // false: not worked out yet
+  float turnedSteer = 0;            // the steer angle it was made for, degrees
+  Quat steerTurn = identityQuat();  // the turn itself
 
   template <class V>
   void fields(V& v) {
