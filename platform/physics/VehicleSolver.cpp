@@ -44,37 +44,59 @@ btRigidBody* dynamicBody(const PhysObject* o) {
   return o && o->kind == PhysObject::Dynamic ? o->rigid() : nullptr;
 }
 
+Packed3 pack(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+
+// In btVector3::dot's order.
+inline float dot(const Packed3& a, const btVector3& b) {
+  return a.x * b.x() + a.y * b.y() + a.z * b.z();
+}
+
+// The world axes, for the pin rows.
+const Packed3 kWorldAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
 // The same velocity change as btRigidBody::applyImpulse, and the same speed as
 // getVelocityInLocalPoint dotted with the axis, taken apart once.
 BodyAxis bodyAxis(const btRigidBody* b, const btVector3& rel, const btVector3& axis) {
   BodyAxis a;
   if (!b) return a;
   const btVector3 linear = axis * b->getLinearFactor();
-  a.angular = rel.cross(axis);
-  a.dLinear = linear * b->getInvMass();
-  a.dAngular = (b->getInvInertiaTensorWorld() * rel.cross(linear)) * b->getAngularFactor();
+  a.angular = pack(rel.cross(axis));
+  a.dAngular = pack((b->getInvInertiaTensorWorld() * rel.cross(linear)) * b->getAngularFactor());
   return a;
 }
 
-ContactAxis contactAxis(const btRigidBody* a, const btVector3& relA, const btRigidBody* b,
-                        const btVector3& relB, const btVector3& axis) {
-  return {axis, bodyAxis(a, relA, axis), bodyAxis(b, relB, axis)};
-}
-
 // Speed of body a's point along the axis, less body b's (b is null for the world).
-inline float speed(const SolverBody& a, const SolverBody* b, const ContactAxis& c) {
-  float v = c.axis.dot(a.linear) + c.onA.angular.dot(a.angular);
-  if (b) v -= c.axis.dot(b->linear) + c.onB.angular.dot(b->angular);
+inline float speed(const SolverBody& a, const SolverBody* b, const Packed3& axis,
+                   const BodyAxis& onA, const BodyAxis* onB) {
+  float v = dot(axis, a.linear) + dot(onA.angular, a.angular);
+  if (b) v -= dot(axis, b->linear) + dot(onB->angular, b->angular);
   return v;
 }
 
-// An impulse along the axis on body a, and the opposite one on b.
-inline void push(SolverBody& a, SolverBody* b, const ContactAxis& c, float impulse) {
-  a.linear += c.onA.dLinear * impulse;
-  a.angular += c.onA.dAngular * impulse;
+// Applies `change` (per N·s, x, y and z) times `impulse` to `v`.
+inline void add(btVector3& v, float x, float y, float z, float impulse) {
+  v += btVector3(x, y, z) * impulse;
+}
+
+inline void subtract(btVector3& v, float x, float y, float z, float impulse) {
+  v -= btVector3(x, y, z) * impulse;
+}
+
+// An impulse along the axis on body a, and the opposite one on b. The linear change is the
+// axis times the body's linear factor over its mass, as btRigidBody::applyImpulse makes it
+// (the factor times the inverse mass first is the same to the bit for factors of 0 and 1, the
+// only ones the game sets).
+inline void push(SolverBody& a, SolverBody* b, const Packed3& axis, const BodyAxis& onA,
+                 const BodyAxis* onB, float impulse) {
+  const btVector3& sa = a.linearStep;
+  add(a.linear, axis.x * sa.x(), axis.y * sa.y(), axis.z * sa.z(), impulse);
+  add(a.angular, onA.dAngular.x, onA.dAngular.y, onA.dAngular.z, impulse);
   if (!b) return;
-  b->linear -= c.onB.dLinear * impulse;
-  b->angular -= c.onB.dAngular * impulse;
+  const btVector3& sb = b->linearStep;
+  subtract(b->linear, axis.x * sb.x(), axis.y * sb.y(), axis.z * sb.z(), impulse);
+  subtract(b->angular, onB->dAngular.x, onB->dAngular.y, onB->dAngular.z, impulse);
 }
 
 }  // namespace
@@ -84,6 +106,7 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   ProfileScope phase(profile_, profile_ ? profile_->slot("physics: wheel solve") : 0);
   integrateBodies(world, dt);
   wheels_.clear();
+  groundAxes_.clear();
   pins_.clear();
   bodies_.assign(1, SolverBody{});  // slot 0: static ground
   wheelRaySkip_.machine.clear();    // hitches may have changed since the last step
@@ -111,6 +134,7 @@ void VehicleSolver::afterContacts() {
   for (SolverBody& b : bodies_)
     if (b.rigid) b.rigid->setUserIndex(-1);
   wheels_.clear();
+  groundAxes_.clear();
   pins_.clear();
   bodies_.clear();
 }
@@ -123,6 +147,7 @@ int VehicleSolver::slotOf(btRigidBody* body) {
     body->setUserIndex(static_cast<int>(bodies_.size()));
     SolverBody& b = bodies_.emplace_back();
     b.rigid = body;
+    b.linearStep = body->getLinearFactor() * body->getInvMass();
     b.parent = body->getUserIndex();
   }
   return body->getUserIndex();
@@ -325,31 +350,39 @@ bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt
   const float compression = travel * (1 - w.targetPosition) - s;
 
   r.wheel = &w;  // the rest of `r` arrives value-initialized (preTick)
-  r.body = body;
-  r.ground = dynamicBody(hit.object);
+  btRigidBody* ground = dynamicBody(hit.object);
   r.bodySlot = slotOf(body);
-  r.groundSlot = slotOf(r.ground);
+  r.groundSlot = slotOf(ground);
   r.radius = radius;
   r.invSpinInertia = 1 / spinInertia;
-  r.normal = hit.normal;
+  const btVector3 normal = hit.normal;
   const btVector3 steered = toBt(angleAxis(w.steerAngle, node.up()) * node.forward());
   btVector3 axle = up.cross(steered);  // points right
-  r.side = (axle - r.normal * r.normal.dot(axle)).normalized();
-  r.forward = r.side.cross(r.normal).normalized();
-  if (r.forward.dot(steered) < 0) r.forward = -r.forward;
+  const btVector3 side = (axle - normal * normal.dot(axle)).normalized();
+  btVector3 forward = side.cross(normal).normalized();
+  if (forward.dot(steered) < 0) forward = -forward;
   const btVector3 at = hit.point + up * w.forceAppPointDistance;
-  r.relBody = at - body->getCenterOfMassPosition();
-  r.relGround = r.ground ? at - r.ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
-  r.kNormal = denominator(body, r.relBody, r.normal) + denominator(r.ground, r.relGround, r.normal);
-  r.kForward =
-      denominator(body, r.relBody, r.forward) + denominator(r.ground, r.relGround, r.forward);
-  r.kSide = denominator(body, r.relBody, r.side) + denominator(r.ground, r.relGround, r.side);
-  r.alongNormal = contactAxis(body, r.relBody, r.ground, r.relGround, r.normal);
-  r.alongForward = contactAxis(body, r.relBody, r.ground, r.relGround, r.forward);
-  r.alongSide = contactAxis(body, r.relBody, r.ground, r.relGround, r.side);
+  const btVector3 relBody = at - body->getCenterOfMassPosition();
+  const btVector3 relGround = ground ? at - ground->getCenterOfMassPosition() : btVector3(0, 0, 0);
+  r.kNormal = denominator(body, relBody, normal) + denominator(ground, relGround, normal);
+  r.kForward = denominator(body, relBody, forward) + denominator(ground, relGround, forward);
+  r.kSide = denominator(body, relBody, side) + denominator(ground, relGround, side);
+  r.normal = pack(normal);
+  r.forward = pack(forward);
+  r.side = pack(side);
+  r.alongNormal = bodyAxis(body, relBody, normal);
+  r.alongForward = bodyAxis(body, relBody, forward);
+  r.alongSide = bodyAxis(body, relBody, side);
+  r.groundAxes = -1;
+  if (ground) {
+    r.groundAxes = static_cast<int>(groundAxes_.size());
+    groundAxes_.push_back({bodyAxis(ground, relGround, normal),
+                           bodyAxis(ground, relGround, forward),
+                           bodyAxis(ground, relGround, side)});
+  }
 
   // Soft spring-damper: unconditionally stable at any stiffness and step.
-  const float cosAlpha = std::max(0.1f, up.dot(r.normal));
+  const float cosAlpha = std::max(0.1f, up.dot(normal));
   const float k = w.spring / cosAlpha, c = w.damper / cosAlpha;
   r.gamma = 1 / std::max(1e-6f, dt * (c + dt * k));
   r.springBias = -dt * k * r.gamma * compression;
@@ -357,8 +390,8 @@ bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt
   r.stopBias = r.bottomed ? kBumpStopBeta * (radius - h) / dt : 0.0f;
 
   // Slips, as reported and as the grip curves read them.
-  const btVector3 v = velocityAt(body, r.relBody) - velocityAt(r.ground, r.relGround);
-  const float vf = v.dot(r.forward), vs = v.dot(r.side), tread = st.spin * radius;
+  const btVector3 v = velocityAt(body, relBody) - velocityAt(ground, relGround);
+  const float vf = v.dot(forward), vs = v.dot(side), tread = st.spin * radius;
   const bool driven = std::fabs(w.motorTorque) > 1e-3f;
   const float eps = driven ? 0.1f : 4.0f;
   st.hit.forwardSlip = (vf - tread) / std::max({std::fabs(vf), std::fabs(tread), eps});
@@ -383,11 +416,11 @@ bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt
     r.lambdaNormal = st.normalImpulse;
     r.lambdaSide = st.sideImpulse;
     r.lambdaForward = st.forwardImpulse;
-    btVector3 j = r.normal * r.lambdaNormal + r.side * r.lambdaSide + r.forward * r.lambdaForward;
+    btVector3 j = normal * r.lambdaNormal + side * r.lambdaSide + forward * r.lambdaForward;
     // A rolling tread's impulse turns the wheel back as it pushes the body (as in the row).
     if (r.tread == Tread::Rolling) st.spin -= r.lambdaForward * radius * r.invSpinInertia;
-    body->applyImpulse(j, r.relBody);
-    if (r.ground) r.ground->applyImpulse(-j, r.relGround);
+    body->applyImpulse(j, relBody);
+    if (ground) ground->applyImpulse(-j, relGround);
   }
   st.lastGround = hit.object;
   r.spin = st.spin;
@@ -403,24 +436,28 @@ float VehicleSolver::solveWheel(WheelRows& r, float dt) {
               sideBefore = r.lambdaSide;
   SolverBody& body = bodies_[r.bodySlot];
   SolverBody* ground = r.groundSlot ? &bodies_[r.groundSlot] : nullptr;
+  const GroundAxes* g = ground ? &groundAxes_[r.groundAxes] : nullptr;
+  const BodyAxis* groundNormal = g ? &g->alongNormal : nullptr;
+  const BodyAxis* groundForward = g ? &g->alongForward : nullptr;
+  const BodyAxis* groundSide = g ? &g->alongSide : nullptr;
 
   // Suspension.
-  float vn = speed(body, ground, r.alongNormal);
+  float vn = speed(body, ground, r.normal, r.alongNormal, groundNormal);
   float dl = (-vn - r.springBias - r.gamma * r.lambdaNormal) / (r.kNormal + r.gamma);
   float old = r.lambdaNormal;
   r.lambdaNormal = std::max(0.0f, old + dl);
-  push(body, ground, r.alongNormal, r.lambdaNormal - old);
+  push(body, ground, r.normal, r.alongNormal, groundNormal, r.lambdaNormal - old);
   // Bump stop: a bottomed wheel pushes out of the ground, never pulls.
   if (r.bottomed && r.kNormal > 0) {
-    vn = speed(body, ground, r.alongNormal);
+    vn = speed(body, ground, r.normal, r.alongNormal, groundNormal);
     old = r.lambdaStop;
     r.lambdaStop = std::max(0.0f, old + (r.stopBias - vn) / r.kNormal);
-    push(body, ground, r.alongNormal, r.lambdaStop - old);
+    push(body, ground, r.normal, r.alongNormal, groundNormal, r.lambdaStop - old);
   }
   const float load = r.lambdaNormal + r.lambdaStop;
 
   // Tread: a rolling wheel couples ground and spin; a locked or held one grips by its brake.
-  const float vf = speed(body, ground, r.alongForward);
+  const float vf = speed(body, ground, r.forward, r.alongForward, groundForward);
   old = r.lambdaForward;
   if (r.tread == Tread::Rolling) {
     float k = r.kForward + r.radius * r.radius * r.invSpinInertia;
@@ -432,15 +469,15 @@ float VehicleSolver::solveWheel(WheelRows& r, float dt) {
     float limit = std::min(r.muForward * load, hold);
     r.lambdaForward = std::clamp(old - vf / r.kForward, -limit, limit);
   }
-  push(body, ground, r.alongForward, r.lambdaForward - old);
+  push(body, ground, r.forward, r.alongForward, groundForward, r.lambdaForward - old);
 
   // Side grip.
   if (r.kSide > 0) {
-    const float vs = speed(body, ground, r.alongSide);
+    const float vs = speed(body, ground, r.side, r.alongSide, groundSide);
     const float limit = r.muSide * load;
     old = r.lambdaSide;
     r.lambdaSide = std::clamp(old - vs / r.kSide, -limit, limit);
-    push(body, ground, r.alongSide, r.lambdaSide - old);
+    push(body, ground, r.side, r.alongSide, groundSide, r.lambdaSide - old);
   }
   (void)dt;
   return std::fabs(load - before) + std::fabs(r.lambdaForward - forwardBefore) +
@@ -452,8 +489,12 @@ void VehicleSolver::finishWheel(WheelRows& r, float dt) {
   st.spin = r.spin;
   const SolverBody& body = bodies_[r.bodySlot];
   const SolverBody* ground = r.groundSlot ? &bodies_[r.groundSlot] : nullptr;
-  const bool still = std::fabs(speed(body, ground, r.alongForward)) < kStillBelow &&
-                     std::fabs(speed(body, ground, r.alongSide)) < kStillBelow;
+  const GroundAxes* g = ground ? &groundAxes_[r.groundAxes] : nullptr;
+  const bool still =
+      std::fabs(speed(body, ground, r.forward, r.alongForward, g ? &g->alongForward : nullptr)) <
+          kStillBelow &&
+      std::fabs(speed(body, ground, r.side, r.alongSide, g ? &g->alongSide : nullptr)) <
+          kStillBelow;
   st.stillTime = still && !r.driven ? st.stillTime + dt : 0.0f;
   st.normalImpulse = r.lambdaNormal;
   st.sideImpulse = r.lambdaSide;
@@ -471,12 +512,14 @@ void VehicleSolver::preparePin(HitchJoint& j, PinRows& r) {
   const btVector3 pb = b->getCenterOfMassTransform() * j.pinInTrailer;
   const btVector3 relA = pa - a->getCenterOfMassPosition();
   const btVector3 relB = pb - b->getCenterOfMassPosition();
-  r.error = pb - pa;
+  const btVector3 error = pb - pa;
   for (int i = 0; i < 3; ++i) {
     btVector3 e(0, 0, 0);
     e[i] = 1;
+    r.error[i] = error[i];
     r.k[i] = denominator(a, relA, e) + denominator(b, relB, e);
-    r.along[i] = contactAxis(b, relB, a, relA, e);
+    r.onTowed[i] = bodyAxis(b, relB, e);
+    r.onTowing[i] = bodyAxis(a, relA, e);
   }
   b->applyImpulse(j.impulse, relB);
   a->applyImpulse(-j.impulse, relA);
@@ -488,10 +531,11 @@ float VehicleSolver::solvePin(PinRows& r, float dt) {
   SolverBody& towing = bodies_[r.towingSlot];
   for (int i = 0; i < 3; ++i) {
     if (r.k[i] <= 0) continue;
-    const float vrel = speed(towed, &towing, r.along[i]);
+    const Packed3& axis = kWorldAxes[i];
+    const float vrel = speed(towed, &towing, axis, r.onTowed[i], &r.onTowing[i]);
     const float d = -(vrel + kPinBeta * r.error[i] / dt) / r.k[i];
-    push(towed, &towing, r.along[i], d);
-    r.joint->impulse += r.along[i].axis * d;
+    push(towed, &towing, axis, r.onTowed[i], &r.onTowing[i], d);
+    r.joint->impulse += btVector3(axis.x, axis.y, axis.z) * d;
     change += std::fabs(d);
   }
   return change;

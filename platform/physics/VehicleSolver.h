@@ -24,28 +24,29 @@ struct PhysObject;
 class FrameProfile;
 struct HitchJoint;
 
-// How a unit impulse along one axis at one point of a body changes its velocities, and what to
-// dot its angular velocity with to read its speed there along the axis. Made once per step (a
-// body's inertia does not change within one), so that an iteration is a few dot products.
-struct BodyAxis {
-  btVector3 angular{0, 0, 0};   // point (from the centre of mass) x axis
-  btVector3 dLinear{0, 0, 0};   // m/s of linear velocity per N·s
-  btVector3 dAngular{0, 0, 0};  // rad/s of angular velocity per N·s
+// Three floats side by side: the rows keep their vectors so, a quarter smaller than btVector3,
+// and work them out in the same order (x, y, z), so that the results do not change.
+struct Packed3 {
+  float x = 0, y = 0, z = 0;
 };
 
-// One axis of a contact between a body and what it pushes against (a dynamic body or none).
-struct ContactAxis {
-  btVector3 axis{0, 0, 0};  // unit, world
-  BodyAxis onA, onB;        // on the pushing body and on the other
+// How a unit impulse along one axis at one point of a body changes its spin, and what to dot
+// its angular velocity with to read its speed there along the axis. Made once per step (a
+// body's inertia does not change within one), so that an iteration is a few dot products; the
+// change of its linear velocity is the axis times the body's linearStep.
+struct BodyAxis {
+  Packed3 angular;   // point (from the centre of mass) x axis
+  Packed3 dAngular;  // rad/s of angular velocity per N·s
 };
 
 // A body's velocities while the rows are solved. Bullet spreads them over a body of several
 // hundred bytes; copied side by side here, an iteration over a rig touches a few cache lines.
 struct SolverBody {
-  btVector3 linear{0, 0, 0};     // m/s
-  btVector3 angular{0, 0, 0};    // rad/s
-  btRigidBody* rigid = nullptr;  // where they come from and go back to (null in slot 0)
-  int parent = 0;                // while islands are found: union-find parent slot
+  btVector3 linear{0, 0, 0};      // m/s
+  btVector3 angular{0, 0, 0};     // rad/s
+  btVector3 linearStep{0, 0, 0};  // m/s per N·s along each world axis: linear factor / mass
+  btRigidBody* rigid = nullptr;   // where they come from and go back to (null in slot 0)
+  int parent = 0;                 // while islands are found: union-find parent slot
 };
 
 class VehicleSolver {
@@ -55,30 +56,36 @@ class VehicleSolver {
   void afterContacts();
 
  private:
-  enum class Tread { Rolling, Locked, Held };
+  enum class Tread : uint8_t { Rolling, Locked, Held };
+  // What the passes read of a wheel, in some two hundred bytes (three cache lines): the contact
+  // frame and how the body answers along it. A wheel on a moving body (a trailer's bed) keeps how
+  // that body answers in groundAxes_.
   struct WheelRows {
     WheelCollider* wheel;
-    btRigidBody* body;
-    btRigidBody* ground;       // a dynamic body under the wheel, or null
-    int bodySlot, groundSlot;  // in bodies_; the ground's is 0 when it is static
-    btVector3 relBody, relGround, normal, forward, side;
-    ContactAxis alongNormal, alongForward, alongSide;  // the three axes, body against ground
+    int bodySlot, groundSlot;       // in bodies_; the ground's is 0 when it is static
+    int groundAxes;                 // index into groundAxes_, or -1 on static ground
+    Packed3 normal, forward, side;  // the three axes, unit, world
+    BodyAxis alongNormal, alongForward, alongSide;  // on the body
     float kNormal, kForward, kSide;
     float gamma, springBias, stopBias;
-    bool bottomed;
-    bool driven;  // motor torque on the wheel this step
     float muForward, muSide, invSpinInertia, radius, holdLimit;
-    Tread tread;
     float lambdaNormal, lambdaStop, lambdaForward, lambdaSide;
     // rad/s: the wheel's spin while the rows run, kept here rather than in the wheel component
     // (a cache miss a pass); finishWheel hands it back.
     float spin;
+    Tread tread;
+    bool bottomed;
+    bool driven;  // motor torque on the wheel this step
+  };
+  // How the moving ground under a wheel answers along the wheel's three axes.
+  struct GroundAxes {
+    BodyAxis alongNormal, alongForward, alongSide;
   };
   struct PinRows {
     HitchJoint* joint;
-    int towedSlot, towingSlot;  // in bodies_
-    btVector3 error;
-    ContactAxis along[3];  // world x, y and z, towed body against towing body
+    int towedSlot, towingSlot;         // in bodies_
+    float error[3];                    // m, towed pin less towing pin, world x, y and z
+    BodyAxis onTowed[3], onTowing[3];  // along world x, y and z
     float k[3];
   };
   // Where a wheel's suspension ray runs, and what it may hit: the objects near all the rays of
@@ -110,6 +117,7 @@ class VehicleSolver {
   void copyVelocitiesOut();
 
   std::vector<WheelRows> wheels_;
+  std::vector<GroundAxes> groundAxes_;  // for the wheels on moving ground
   std::vector<PinRows> pins_;
   std::vector<SolverBody> bodies_;  // slot 0 stands for static ground and is never used
   std::vector<Island> islands_;
