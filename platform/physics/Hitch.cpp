@@ -18,6 +18,11 @@ void Hitch::awake() {
 
 void Hitch::onEnable() {
   awake();
+  world_->setTakingPart(*this, true);
+}
+
+void Hitch::onDisable() {
+  if (world_) world_->setTakingPart(*this, false);
 }
 
 bool Hitch::isCoupled() const {

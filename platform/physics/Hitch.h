@@ -40,6 +40,7 @@ class Hitch : public Component {
   ~Hitch() override;
   void awake() override;
   void onEnable() override;
+  void onDisable() override;
 
   void connect() { connected = true; }
   void disconnect() { connected = false; }

@@ -141,6 +141,13 @@ void PhysicsWorld::detach(WheelCollider& wheel) {
 void PhysicsWorld::add(Hitch& hitch) {
   impl_->hitches.push_back(&hitch);
   impl_->hitchJoint.push_back(nullptr);
+  impl_->hitchTakesPart.push_back(hitch.isActiveAndEnabled());
+}
+
+void PhysicsWorld::setTakingPart(Hitch& hitch, bool takingPart) {
+  Impl& w = *impl_;
+  for (size_t i = 0; i < w.hitches.size(); ++i)
+    if (w.hitches[i] == &hitch) w.hitchTakesPart[i] = takingPart;
 }
 
 void PhysicsWorld::remove(Hitch& hitch) {
@@ -150,6 +157,7 @@ void PhysicsWorld::remove(Hitch& hitch) {
     if (w.hitchJoint[i]) w.dropJoint(w.hitchJoint[i]);
     w.hitches.erase(w.hitches.begin() + static_cast<std::ptrdiff_t>(i));
     w.hitchJoint.erase(w.hitchJoint.begin() + static_cast<std::ptrdiff_t>(i));
+    w.hitchTakesPart.erase(w.hitchTakesPart.begin() + static_cast<std::ptrdiff_t>(i));
     return;
   }
 }

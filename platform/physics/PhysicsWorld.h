@@ -62,6 +62,9 @@ class PhysicsWorld : public SceneSystem {
   void detach(WheelCollider& wheel);
   void add(Hitch& hitch);
   void remove(Hitch& hitch);
+  // The hitch started or stopped taking part (switched on and active): the step looks only at
+  // hitches that take part or hold a coupling, not at every trailer's a tractor carries hidden.
+  void setTakingPart(Hitch& hitch, bool takingPart);
   void forget(RigidBody& body);  // a body component goes away: clear references to it
   bool isCoupled(const Hitch& hitch) const;
   float pinSeparation(const Hitch& hitch) const;

@@ -410,8 +410,10 @@ void PhysicsWorld::Impl::refreshWheelOwners() {
 
 void PhysicsWorld::Impl::syncHitches() {
   for (size_t i = 0; i < hitches.size(); ++i) {
+    // The hitches of machines not shown (most of a tractor's): nothing to find or drop, and
+    // their components are not read (a cold cache line each).
+    if (!hitchJoint[i] && !hitchTakesPart[i]) continue;
     Hitch* h = hitches[i];
-    // The hitches of machines not shown (most of a tractor's): nothing to find or drop.
     if (!hitchJoint[i] && !(h->connected && h->isActiveAndEnabled())) continue;
     RigidBody* own = nearestBody(h->node());
     PhysObject* trailer = own ? own->object_ : nullptr;

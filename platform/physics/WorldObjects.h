@@ -119,6 +119,8 @@ struct PhysicsWorld::Impl {
   std::vector<WheelCollider*> wheels;
   std::vector<Hitch*> hitches;
   std::vector<HitchJoint*> hitchJoint;  // index-matched to hitches: its coupling, or null
+  // Index-matched to hitches: switched on and active as the hitch last told (1), or not (0).
+  std::vector<uint8_t> hitchTakesPart;
   std::vector<std::unique_ptr<HitchJoint>> joints;
   ContactTracker contacts;
   RaySkip raySkip;                   // the game's ray casts' filter, kept between casts

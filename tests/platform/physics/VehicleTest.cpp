@@ -191,6 +191,36 @@ TEST_F(VehicleTest, HitchedTrailerFollowsThroughATurnAndStaysCoupled) {
   EXPECT_GT(glm::distance(tractor.root->position(), trailer.root->position()), gap + 3);
 }
 
+// A tractor carries the trailers it can show hidden; the world only looks at a hitch while it
+// takes part, so each way of taking part or leaving must reach it.
+TEST_F(VehicleTest, AHitchCouplesWhenShownOrSwitchedOnAndLetsGoOtherwise) {
+  makeGround(scene());
+  Rig tractor = makeTractor(scene(), Vec3(0, 0.77f, 0));
+  Rig trailer = makeTrailer(scene(), tractor);
+  trailer.root->setActive(false);
+  simulate(0.5f, [&] { tractor.drive(0, 0, 0); });
+  EXPECT_FALSE(trailer.hitch->isCoupled()) << "hidden";
+  struct Step {
+    const char* what;
+    bool shown, switchedOn, coupled;
+  } steps[] = {
+      {"shown", true, true, true},
+      {"switched off", true, false, false},
+      {"switched on", true, true, true},
+      {"hidden", false, true, false},
+      {"hidden, switched off", false, false, false},
+      {"shown while off", true, false, false},
+      {"on again", true, true, true},
+  };
+  for (const Step& s : steps) {
+    trailer.root->setActive(s.shown);
+    trailer.hitch->setEnabled(s.switchedOn);
+    simulate(0.1f, [&] { tractor.drive(0, 0, 0); });
+    EXPECT_EQ(trailer.hitch->isCoupled(), s.coupled) << s.what;
+  }
+  EXPECT_LT(trailer.hitch->pinSeparation(), 0.01f);
+}
+
 // Backing up with the wheel turned folds the trailer round until its hitch's yaw limit stops it,
 // at any limit (degrees).
 class TrailerYawLimit : public VehicleTest, public ::testing::WithParamInterface<float> {};
