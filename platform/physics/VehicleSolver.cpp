@@ -110,11 +110,18 @@ void VehicleSolver::preTick(PhysicsWorld::Impl& world, float dt) {
   pins_.clear();
   bodies_.assign(1, SolverBody{});  // slot 0: static ground
   wheelRaySkip_.machine.clear();    // hitches may have changed since the last step
-  findWheelRays(world);
-  // Rows are made in place: they are a few hundred bytes each.
-  for (size_t i = 0; i < world.wheels.size(); ++i) {
-    wheels_.emplace_back();
-    if (!prepareWheel(*world.wheels[i], rays_[i], dt, wheels_.back())) wheels_.pop_back();
+  // Machine by machine (its wheels come one after the other): its rays, then its rows, while
+  // its wheel components and nodes are still in the cache.
+  const auto& wheels = world.wheels;
+  for (size_t begin = 0, end = 0; begin < wheels.size(); begin = end) {
+    const PhysObject* owner = solvedOwner(*wheels[begin]);
+    for (end = begin + 1; end < wheels.size() && solvedOwner(*wheels[end]) == owner;) ++end;
+    findWheelRays(world, begin, end, owner);
+    // Rows are made in place: they are a couple of hundred bytes each.
+    for (size_t i = begin; i < end; ++i) {
+      wheels_.emplace_back();
+      if (!prepareWheel(*wheels[i], rays_[i - begin], dt, wheels_.back())) wheels_.pop_back();
+    }
   }
   for (auto& j : world.joints) preparePin(*j, pins_.emplace_back());
   dt_ = dt;
@@ -271,33 +278,25 @@ void VehicleSolver::integrateBodies(PhysicsWorld::Impl& world, float dt) {
   }
 }
 
+// The body a wheel's rows push: its owner's object when that is dynamic, otherwise null (a wheel
+// on nothing or on a kinematic body is not solved).
+const PhysObject* VehicleSolver::solvedOwner(WheelCollider& w) {
+  const PhysObject* owner = w.solverState().owner;
+  return dynamicBody(owner) ? owner : nullptr;
+}
+
 // A broadphase query costs about as much as a ray cast through the whole world: one query for
-// the box around all of a machine's rays (its wheels come one after the other) leaves each ray
+// the box around all the rays of a machine's wheels (world.wheels[begin, end)) leaves each ray
 // only the few objects near it to try.
-void VehicleSolver::findWheelRays(PhysicsWorld::Impl& world) {
-  rays_.resize(world.wheels.size());
+void VehicleSolver::findWheelRays(PhysicsWorld::Impl& world, size_t begin, size_t end,
+                                  const PhysObject* owner) {
+  rays_.resize(end - begin);
   near_.clear();
-  size_t runBegin = 0;
-  const PhysObject* runOwner = nullptr;
+  if (!owner) return;  // not solved
   btVector3 low, high;
-  auto endRun = [&](size_t end) {
-    if (!runOwner) return;
-    const size_t nearBegin = near_.size();
-    objectsInBox(world.world, low, high, near_);
-    for (size_t i = runBegin; i < end; ++i) rays_[i].nearBegin = nearBegin;
-    for (size_t i = runBegin; i < end; ++i) rays_[i].nearEnd = near_.size();
-  };
-  for (size_t i = 0; i < world.wheels.size(); ++i) {
+  for (size_t i = begin; i < end; ++i) {
     WheelCollider& w = *world.wheels[i];
-    const PhysObject* owner = dynamicBody(w.solverState().owner) ? w.solverState().owner : nullptr;
-    if (owner != runOwner) {
-      endRun(i);
-      runBegin = i;
-      runOwner = owner;
-    }
-    WheelRay& ray = rays_[i];
-    ray.nearBegin = ray.nearEnd = 0;
-    if (!owner) continue;  // not solved
+    WheelRay& ray = rays_[i - begin];
     const Node& node = w.node();
     ray.up = toBt(node.up());
     ray.top = toBt(node.transformPoint(w.center));
@@ -306,11 +305,11 @@ void VehicleSolver::findWheelRays(PhysicsWorld::Impl& world) {
     btVector3 rayLow = ray.top, rayHigh = ray.top;
     rayLow.setMin(bottom);
     rayHigh.setMax(bottom);
-    if (i == runBegin) low = rayLow, high = rayHigh;
+    if (i == begin) low = rayLow, high = rayHigh;
     low.setMin(rayLow);
     high.setMax(rayHigh);
   }
-  endRun(world.wheels.size());
+  objectsInBox(world.world, low, high, near_);
 }
 
 // Spin first (torques on the wheel alone), then the ray, the contact frame, slips and grip.
@@ -335,8 +334,8 @@ bool VehicleSolver::prepareWheel(WheelCollider& w, const WheelRay& ray, float dt
   if (wheelRaySkip_.machine.empty() || wheelRaySkip_.machine.front() != st.owner)
     hitchGroup(st.owner, wheelRaySkip_.machine);
   RayResult hit;
-  if (!castRayAmong(near_.data() + ray.nearBegin, ray.nearEnd - ray.nearBegin, ray.top,
-                    ray.top - up * ray.length, wheelRaySkip_, hit)) {
+  if (!castRayAmong(near_.data(), near_.size(), ray.top, ray.top - up * ray.length, wheelRaySkip_,
+                    hit)) {
     st.grounded = false;
     st.extension = travel;
     st.stillTime = st.normalImpulse = st.sideImpulse = st.forwardImpulse = 0;

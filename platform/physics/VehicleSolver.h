@@ -88,12 +88,11 @@ class VehicleSolver {
     BodyAxis onTowed[3], onTowing[3];  // along world x, y and z
     float k[3];
   };
-  // Where a wheel's suspension ray runs, and what it may hit: the objects near all the rays of
-  // its machine, found by one broadphase query for them all.
+  // Where a wheel's suspension ray runs (what it may hit is near_: the objects near all the
+  // rays of its machine, found by one broadphase query for them all).
   struct WheelRay {
-    btVector3 top, up;          // world: the top of the travel, and the wheel's up
-    float length;               // m down from the top: travel and radius
-    size_t nearBegin, nearEnd;  // range of near_
+    btVector3 top, up;  // world: the top of the travel, and the wheel's up
+    float length;       // m down from the top: travel and radius
   };
   // The rows of bodies that only push each other (a rig: tractor, trailer and what they stand
   // on that moves): ranges of wheelOrder_ and pinOrder_.
@@ -103,7 +102,8 @@ class VehicleSolver {
 
   void integrateBodies(PhysicsWorld::Impl& world, float dt);
   void switchAngleLimits(PhysicsWorld::Impl& world, float dt);
-  void findWheelRays(PhysicsWorld::Impl& world);
+  static const PhysObject* solvedOwner(WheelCollider& wheel);
+  void findWheelRays(PhysicsWorld::Impl& world, size_t begin, size_t end, const PhysObject* owner);
   bool prepareWheel(WheelCollider& wheel, const WheelRay& ray, float dt, WheelRows& rows);
   float solveWheel(WheelRows& r, float dt);  // returns how much its impulses changed, N·s
   void finishWheel(WheelRows& r, float dt);
@@ -121,8 +121,8 @@ class VehicleSolver {
   std::vector<PinRows> pins_;
   std::vector<SolverBody> bodies_;  // slot 0 stands for static ground and is never used
   std::vector<Island> islands_;
-  std::vector<WheelRay> rays_;            // index-matched to the world's wheels
-  std::vector<btCollisionObject*> near_;  // what the wheel rays may hit, machine by machine
+  std::vector<WheelRay> rays_;            // the wheels of the machine being prepared, in order
+  std::vector<btCollisionObject*> near_;  // what that machine's wheel rays may hit
   std::vector<uint32_t> wheelOrder_;      // indices into wheels_, island by island
   std::vector<uint32_t> pinOrder_;        // indices into pins_, island by island
   std::vector<int> islandOfSlot_;         // slot -> index into islands_ while they are made
