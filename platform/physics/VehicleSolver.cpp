@@ -239,23 +239,29 @@ void VehicleSolver::copyVelocitiesOut() {
 // Bullet builds and solves a hitch's six angle-limit rows every step, though they push only at
 // a limit: a hitch that cannot reach one within this step (its bodies turning against each
 // other at the speed the wheel rows left them) sits out Bullet's solve, which then runs as if its
-// rows had pushed nothing, as they would have. Bullet's own angles decide.
+// rows had pushed nothing, as they would have. Bullet's own angles decide, worked out as its
+// constraint does (btGeneric6DofSpring2Constraint::calculateAngleInfo, x-z-y order, the pin's
+// frames unturned) from the bodies alone: the constraint, a kilobyte, is not read.
 void VehicleSolver::switchAngleLimits(PhysicsWorld::Impl& world, float dt) {
   for (auto& j : world.joints) {
-    btGeneric6DofSpring2Constraint& c = *j->constraint;
-    c.calculateTransforms();
-    const btVector3 relative =
-        c.getRigidBodyB().getAngularVelocity() - c.getRigidBodyA().getAngularVelocity();
+    const btRigidBody& a = *j->tractor->rigid();
+    const btRigidBody& b = *j->trailer->rigid();
+    const btMatrix3x3 frameA = a.getCenterOfMassTransform().getBasis() * btMatrix3x3::getIdentity();
+    const btMatrix3x3 frameB = b.getCenterOfMassTransform().getBasis() * btMatrix3x3::getIdentity();
+    btVector3 angles;
+    btGeneric6DofSpring2Constraint::matrixToEulerXZY(frameA.inverse() * frameB, angles);
+    const btVector3 relative = b.getAngularVelocity() - a.getAngularVelocity();
     const float turn = relative.length() * dt;  // rad, at most this step
     bool clear = true;
     for (int axis = 0; axis < 3 && clear; ++axis) {
-      const btRotationalLimitMotor2& limit = *c.getRotationalLimitMotor(axis);
-      const float angle = c.getAngle(axis);
-      const float room = std::min(angle - limit.m_loLimit, limit.m_hiLimit - angle);
+      const float low = j->angleLow[axis], high = j->angleHigh[axis];
+      const float room = std::min(angles[axis] - low, high - angles[axis]);
       // A locked axis (no range) always pushes.
-      clear = limit.m_loLimit < limit.m_hiLimit && room > kLimitMargin + 2 * turn;
+      clear = low < high && room > kLimitMargin + 2 * turn;
     }
-    c.setEnabled(!clear);
+    if (j->limitsSolved != clear) continue;
+    j->limitsSolved = !clear;
+    j->constraint->setEnabled(!clear);
   }
 }
 

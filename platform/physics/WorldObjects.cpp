@@ -451,6 +451,10 @@ void PhysicsWorld::Impl::createJoint(Hitch& h, PhysObject& trailer, PhysObject& 
   c.setAngularLowerLimit(-limits);
   c.setAngularUpperLimit(limits);
   for (int axis = 3; axis < 6; ++axis) c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
+  for (int axis = 0; axis < 3; ++axis) {
+    j->angleLow[axis] = c.getRotationalLimitMotor(axis)->m_loLimit;
+    j->angleHigh[axis] = c.getRotationalLimitMotor(axis)->m_hiLimit;
+  }
   world.addConstraint(&c, true);  // the coupled bodies do not collide with each other
   a.forceActivationState(DISABLE_DEACTIVATION);
   b.forceActivationState(DISABLE_DEACTIVATION);

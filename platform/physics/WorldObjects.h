@@ -71,6 +71,9 @@ struct HitchJoint {
   btVector3 pinInTractor;         // the pin in each centre-of-mass frame
   btVector3 pinInTrailer;
   btVector3 impulse{0, 0, 0};  // last step's pin impulse, for warm starting
+  // rad: Bullet's angle limits about the x, y and z axes (its own, normalised values).
+  btVector3 angleLow{0, 0, 0}, angleHigh{0, 0, 0};
+  bool limitsSolved = true;  // whether Bullet's solver takes the angle limits (as last set)
   std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
 };
 
