@@ -106,32 +106,34 @@ uint64_t Node::transformVersion() const {
 
 void Node::markMoved() {
   ++ownVersion_;
-  worldDirty_ = true;
+  parentStamp_ = kStale;
 }
 
 namespace {
 
-// parent * local for two affine matrices (bottom rows 0 0 0 1): the sums of glm's product in its
-// order, without the terms that multiply by the bottom row's zeros. Whole columns at a time, so
-// the compiler can use vector registers; the bottom row is then set as it is.
-void affineProduct(const Mat4& parent, const Mat4& local, Mat4& out) {
-  for (int c = 0; c < 3; ++c) {
+// parent * local for two affine matrices: the sums of glm's 4 x 4 product in its order, without
+// the terms that multiply by the bottom row's zeros (which is not stored).
+void affineProduct(const glm::mat4x3& parent, const Mat4& local, glm::mat4x3& out) {
+  for (int c = 0; c < 3; ++c)
     out[c] = parent[0] * local[c].x + parent[1] * local[c].y + parent[2] * local[c].z;
-    out[c].w = 0;
-  }
   out[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
-  out[3].w = 1;
+}
+
+// The next world stamp: counts on, never kStale.
+uint32_t nextStamp(uint32_t stamp) {
+  return stamp + 1 == ~0u ? 0 : stamp + 1;
 }
 
 }  // namespace
 
 // Whether this node's world values and all its parents' are current, by a plain walk up (most
-// reads find them so); refreshWorld then works out whatever is not.
+// reads find them so); refreshWorld then works out whatever is not. A moved node's parentStamp_
+// is kStale, which no world stamp equals, so one test covers a move and a parent's update.
 bool Node::worldCurrent() const {
   const Node* n = this;
   for (; n->parent_; n = n->parent_)
-    if (n->worldDirty_ || n->parentStamp_ != n->parent_->worldStamp_) return false;
-  return !n->worldDirty_;
+    if (n->parentStamp_ != n->parent_->worldStamp_) return false;
+  return n->parentStamp_ != kStale;
 }
 
 void Node::updateWorld() const {
@@ -141,8 +143,8 @@ void Node::updateWorld() const {
 void Node::refreshWorld() const {
   if (parent_) {
     parent_->refreshWorld();
-    if (!worldDirty_ && parentStamp_ == parent_->worldStamp_) return;
-  } else if (!worldDirty_) {
+    if (parentStamp_ == parent_->worldStamp_) return;
+  } else if (parentStamp_ != kStale) {
     return;
   }
   // translate * rotate * scale, built in place: the same numbers without two matrix products.
@@ -154,21 +156,18 @@ void Node::refreshWorld() const {
   if (parent_) {
     affineProduct(parent_->world_, local, world_);
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
-    worldScale_ = parent_->worldScale_ * localScale_;
     parentStamp_ = parent_->worldStamp_;
   } else {
-    world_ = local;
+    world_ = glm::mat4x3(local);
     worldRotation_ = localRotation_;
-    worldScale_ = localScale_;
+    parentStamp_ = 0;
   }
-  worldDirty_ = false;
-  inverseValid_ = false;
-  ++worldStamp_;
+  worldStamp_ = nextStamp(worldStamp_);
 }
 
 Vec3 Node::position() const {
   updateWorld();
-  return Vec3(world_[3]);
+  return world_[3];
 }
 
 Quat Node::rotation() const {
@@ -178,12 +177,17 @@ Quat Node::rotation() const {
 
 Vec3 Node::lossyScale() const {
   updateWorld();
+  // The product from the root down, as a world update would make it.
+  if (scaleStamp_ != worldStamp_) {
+    worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    scaleStamp_ = worldStamp_;
+  }
   return worldScale_;
 }
 
-const Mat4& Node::localToWorld() const {
+Mat4 Node::localToWorld() const {
   updateWorld();
-  return world_;
+  return Mat4(world_);
 }
 
 void Node::setPosition(Vec3 p) {
@@ -200,9 +204,9 @@ Vec3 Node::transformPoint(Vec3 local) const {
 
 const Mat4& Node::worldToLocal() const {
   updateWorld();
-  if (!inverseValid_) {
-    worldInverse_ = glm::inverse(world_);
-    inverseValid_ = true;
+  if (inverseStamp_ != worldStamp_) {
+    worldInverse_ = glm::inverse(Mat4(world_));
+    inverseStamp_ = worldStamp_;
   }
   return worldInverse_;
 }

@@ -74,7 +74,7 @@ class alignas(64) Node {
   // Turns the node so that its forward points at `target`, with `up` as the up hint.
   void lookAt(Vec3 target, Vec3 up = Vec3(0, 1, 0));
   // Local-to-world matrix, and its inverse (worked out when first asked after a move).
-  const Mat4& localToWorld() const;
+  Mat4 localToWorld() const;
   const Mat4& worldToLocal() const;
   // Counts every change of this node's world transform; physics uses it to see game moves.
   // It is the sum of the moves of the node and of its parents, so a move costs nothing below.
@@ -95,42 +95,47 @@ class alignas(64) Node {
   friend class Scene;
   void attachComponent(std::unique_ptr<Component> c, uint32_t mask, const char* typeName);
   void refreshActive(bool parentActive);
+  static constexpr uint32_t kStale = ~0u;
   void markMoved();
   bool worldCurrent() const;
   void updateWorld() const;
   void refreshWorld() const;
 
-  // What reading a moved node touches comes first and together: the parent, the local
-  // transform and its version in the first cache line, the world cache in the next two. The
-  // names, the lists and the components follow; 64 tractors' nodes do not fit the cache.
+  // What a frame touches of a node lies in two cache lines: the first holds the parent, the local
+  // transform, its version and the two world stamps (all a read's check up the chain looks at),
+  // the second the world matrix and rotation (all a world update writes besides the stamps). The
+  // names, the lists, the components, the world scale and the inverse follow; 64 tractors' nodes
+  // do not fit the cache, so every line a frame touches is a miss.
   Node* parent_ = nullptr;
-  mutable bool worldDirty_ = true;     // the local transform changed since world_ was worked out
-  mutable bool inverseValid_ = false;  // worldInverse_ is that of the current world matrix
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool destroyed_ = false;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   uint64_t ownVersion_ =
       0;  // this node's own moves (plus a shift that keeps reparenting monotonic)
-  mutable Mat4 world_{1.0f};  // local to world; its last column is the world position
-  mutable Quat worldRotation_{1, 0, 0, 0};
-  mutable Vec3 worldScale_{1, 1, 1};
   // A move does not visit what lies below: a node's world values hold while its own transform
   // is unchanged and its parent's world stamp is the one they were worked out from. (Marking the
   // subtree of a moved body touched some fifty nodes per machine and step that had left the
-  // cache since the last frame, only to touch them again when read.)
-  mutable uint64_t worldStamp_ = 0;   // counts this node's world updates
-  mutable uint64_t parentStamp_ = 0;  // the parent's worldStamp_ that world_ was made from
-  std::vector<Node*> children_;       // owned by the scene's node store
+  // cache since the last frame, only to touch them again when read.) A move of the node itself
+  // sets parentStamp_ to kStale, which no world stamp ever is.
+  mutable uint32_t worldStamp_ = 0;        // counts this node's world updates (never kStale)
+  mutable uint32_t parentStamp_ = kStale;  // the parent's worldStamp_ world_ was made from
+  mutable glm::mat4x3 world_{1.0f};        // local to world; its last column is the position
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  std::vector<Node*> children_;  // owned by the scene's node store
   Scene* scene_;
   std::string name_;
   std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  // Asked for rarely (shapes, drawing): worked out when asked after a world update.
+  mutable uint32_t scaleStamp_ = kStale;  // the worldStamp_ worldScale_ was made at
+  mutable Vec3 worldScale_{1, 1, 1};
   // World to local, kept while the node does not move: the children of a node that stands still
   // (a machine's root, a trailer's frame between its wheels) are written by world position every
   // step, and a 4 x 4 inverse costs as much as a few world updates.
+  mutable uint32_t inverseStamp_ = kStale;       // the worldStamp_ worldInverse_ was made at
   alignas(64) mutable Mat4 worldInverse_{1.0f};  // one cache line, not two
 };
 
