@@ -126,27 +126,21 @@ uint32_t nextStamp(uint32_t stamp) {
 
 }  // namespace
 
-// Whether this node's world values and all its parents' are current, by a plain walk up (most
-// reads find them so); refreshWorld then works out whatever is not. A moved node's parentStamp_
-// is kStale, which no world stamp equals, so one test covers a move and a parent's update.
-bool Node::worldCurrent() const {
+// A plain walk up finds the highest node whose world values are not current (most reads find
+// none). A moved node's parentStamp_ is kStale, which no world stamp equals, so one test covers a
+// move and a parent's update. Everything from that node down to this one is then worked out
+// anew: each one's parent has just changed its stamp.
+void Node::updateWorld() const {
+  const Node* highest = nullptr;
   const Node* n = this;
   for (; n->parent_; n = n->parent_)
-    if (n->parentStamp_ != n->parent_->worldStamp_) return false;
-  return n->parentStamp_ != kStale;
+    if (n->parentStamp_ != n->parent_->worldStamp_) highest = n;
+  if (n->parentStamp_ == kStale) highest = n;
+  if (highest) refreshDownFrom(highest);
 }
 
-void Node::updateWorld() const {
-  if (!worldCurrent()) refreshWorld();
-}
-
-void Node::refreshWorld() const {
-  if (parent_) {
-    parent_->refreshWorld();
-    if (parentStamp_ == parent_->worldStamp_) return;
-  } else if (parentStamp_ != kStale) {
-    return;
-  }
+void Node::refreshDownFrom(const Node* highest) const {
+  if (this != highest) parent_->refreshDownFrom(highest);
   // translate * rotate * scale, built in place: the same numbers without two matrix products.
   Mat4 local = glm::mat4_cast(localRotation_);
   local[0] *= localScale_.x;

@@ -97,9 +97,8 @@ class alignas(64) Node {
   void refreshActive(bool parentActive);
   static constexpr uint32_t kStale = ~0u;
   void markMoved();
-  bool worldCurrent() const;
   void updateWorld() const;
-  void refreshWorld() const;
+  void refreshDownFrom(const Node* highest) const;
 
   // What a frame touches of a node lies in two cache lines: the first holds the parent, the local
   // transform, its version and the two world stamps (all a read's check up the chain looks at),
