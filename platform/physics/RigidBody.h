@@ -79,16 +79,17 @@ class RigidBody : public Component {
  private:
   friend class PhysicsWorld;
   friend class VehicleSolver;
+  // What each step reads and writes first, beside the settings above; the rest after.
   PhysicsWorld* world_ = nullptr;
   PhysObject* object_ = nullptr;
   Vec3 force_{0, 0, 0};  // accumulated for the next step
   Vec3 torque_{0, 0, 0};
-  Vec3 pendingVelocity_{0, 0, 0};  // velocities set before the body joined a world
-  Vec3 pendingAngular_{0, 0, 0};
-  bool velocityGiven_ = false;
   // For the state dump: the velocities (m/s, rad/s) at the end of the last physics step.
   Vec3 shownVelocity_{0, 0, 0};
-  Vec3 shownAngular_{0, 0, 0};  // game code set the pending velocities: they win over the carrier's
+  Vec3 shownAngular_{0, 0, 0};
+  Vec3 pendingVelocity_{0, 0, 0};  // velocities set before the body joined a world
+  Vec3 pendingAngular_{0, 0, 0};
+  bool velocityGiven_ = false;  // game code set the pending velocities: they win over the carrier's
 };
 
 }  // namespace furrow

@@ -23,30 +23,31 @@ class WheelCollider;
 
 struct HitchJoint;
 
-struct PhysObject {
-  enum Kind { Static, Kinematic, Dynamic };
-  uint64_t id = 0;  // creation order
-  Kind kind = Static;
-  bool trigger = false;
-  int layer = 0;
-  RigidBody* body = nullptr;          // the body this object is, for bodies
-  RigidBody* owner = nullptr;         // the body it belongs to (== body for bodies)
-  PhysObject* ownerObject = nullptr;  // that body's object
-  Node* node = nullptr;               // the node it follows
-  PhysObject* carrier = nullptr;      // bodies: the nearest body above this one's node
-  std::vector<Collider*> colliders;   // compound child index -> collider; one for single shapes
+struct alignas(64) PhysObject {
+  enum Kind : uint8_t { Static, Kinematic, Dynamic };
+  // What every step's transform sync reads comes first, in one cache line.
   std::unique_ptr<btCollisionObject> object;
-  std::unique_ptr<btCollisionShape> shape;
-  std::vector<std::unique_ptr<btCollisionShape>> parts;
-  std::vector<float> heights;  // heightfield samples Bullet reads in place
-  btTransform shapeOffset = btTransform::getIdentity();  // single shapes: node pose -> object
+  RigidBody* body = nullptr;     // the body this object is, for bodies
+  Node* node = nullptr;          // the node it follows
   uint64_t nodeVersion = ~0ull;  // node version the object was last placed from
   // The body settings now in force; a component change shows as a difference.
   float appliedMass = 0;
   Vec3 appliedCom{0, 0, 0};
-  bool appliedKinematic = false;
   Vec3 appliedAngularFactor{1, 1, 1};
-  std::vector<HitchJoint*> hitchJoints;  // the couplings this body takes part in
+  Kind kind = Static;
+  bool appliedKinematic = false;
+  bool trigger = false;
+  int layer = 0;
+  uint64_t id = 0;                    // creation order
+  RigidBody* owner = nullptr;         // the body it belongs to (== body for bodies)
+  PhysObject* ownerObject = nullptr;  // that body's object
+  PhysObject* carrier = nullptr;      // bodies: the nearest body above this one's node
+  std::vector<Collider*> colliders;   // compound child index -> collider; one for single shapes
+  std::unique_ptr<btCollisionShape> shape;
+  std::vector<std::unique_ptr<btCollisionShape>> parts;
+  std::vector<float> heights;  // heightfield samples Bullet reads in place
+  btTransform shapeOffset = btTransform::getIdentity();  // single shapes: node pose -> object
+  std::vector<HitchJoint*> hitchJoints;                  // the couplings this body takes part in
 
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
   // The collider behind a contact or ray hit with child `index`.
