@@ -196,17 +196,23 @@ Vec3 Node::transformPoint(Vec3 local) const {
   return Vec3(localToWorld() * Vec4(local, 1.0f));
 }
 
-const Mat4& Node::worldToLocal() const {
+const glm::mat4x3& Node::inverseWorld() const {
   updateWorld();
   if (inverseStamp_ != worldStamp_) {
-    worldInverse_ = glm::inverse(Mat4(world_));
+    worldInverse_ = glm::mat4x3(glm::inverse(localToWorld()));
     inverseStamp_ = worldStamp_;
   }
   return worldInverse_;
 }
 
+Mat4 Node::worldToLocal() const {
+  return Mat4(inverseWorld());
+}
+
 Vec3 Node::inverseTransformPoint(Vec3 world) const {
-  return Vec3(worldToLocal() * Vec4(world, 1.0f));
+  // glm's sums for the 4 x 4 inverse times (world, 1), in its order, without the bottom row.
+  const glm::mat4x3& m = inverseWorld();
+  return (m[0] * world.x + m[1] * world.y) + (m[2] * world.z + m[3]);
 }
 
 void Node::lookAt(Vec3 target, Vec3 up) {

@@ -75,7 +75,7 @@ class alignas(64) Node {
   void lookAt(Vec3 target, Vec3 up = Vec3(0, 1, 0));
   // Local-to-world matrix, and its inverse (worked out when first asked after a move).
   Mat4 localToWorld() const;
-  const Mat4& worldToLocal() const;
+  Mat4 worldToLocal() const;
   // Counts every change of this node's world transform; physics uses it to see game moves.
   // It is the sum of the moves of the node and of its parents, so a move costs nothing below.
   uint64_t transformVersion() const;
@@ -99,6 +99,7 @@ class alignas(64) Node {
   void markMoved();
   void updateWorld() const;
   void refreshDownFrom(const Node* highest) const;
+  const glm::mat4x3& inverseWorld() const;
 
   // What a frame touches of a node lies in two cache lines: the first holds the parent, the local
   // transform, its version and the two world stamps (all a read's check up the chain looks at),
@@ -134,8 +135,9 @@ class alignas(64) Node {
   // World to local, kept while the node does not move: the children of a node that stands still
   // (a machine's root, a trailer's frame between its wheels) are written by world position every
   // step, and a 4 x 4 inverse costs as much as a few world updates.
-  mutable uint32_t inverseStamp_ = kStale;       // the worldStamp_ worldInverse_ was made at
-  alignas(64) mutable Mat4 worldInverse_{1.0f};  // one cache line, not two
+  // Its bottom row is 0 0 0 1, as the world matrix's: the rest and the stamp fill one cache line.
+  alignas(64) mutable glm::mat4x3 worldInverse_{1.0f};
+  mutable uint32_t inverseStamp_ = kStale;  // the worldStamp_ worldInverse_ was made at
 };
 
 template <class T, class... Args>
