@@ -2,6 +2,7 @@
 // and off, and destruction at the end of the frame.
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -164,6 +165,51 @@ TEST_F(SceneGraph, WritingTheValueANodeHoldsIsNoMove) {
   part.setLocalPosition({-0.0f, 0, 1});
   EXPECT_EQ(part.transformVersion(), v + 1);
   EXPECT_TRUE(std::signbit(part.localPosition().x));
+}
+
+// The kept world values (matrix, rotation, scale, inverse) are the very bits a chain built afresh
+// with the same local transforms gives, after moves, scalings and reads in any order: a kept
+// value that missed a move above it would differ.
+TEST_F(SceneGraph, KeptWorldValuesAreTheBitsOfAFreshChain) {
+  auto chain = [&](const char* name) {
+    std::vector<Node*> c{&node(name)};
+    for (int i = 0; i < 5; ++i) c.push_back(&node(name, c.back()));
+    return c;
+  };
+  auto bits = [](auto a, auto b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  auto expectSame = [&](const std::vector<Node*>& kept, const std::vector<Node*>& fresh) {
+    for (size_t i = kept.size(); i-- > 0;) {  // the deepest first: it brings up all above it
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(bits(kept[i]->localToWorld(), fresh[i]->localToWorld()));
+      EXPECT_TRUE(bits(kept[i]->rotation(), fresh[i]->rotation()));
+      EXPECT_TRUE(bits(kept[i]->lossyScale(), fresh[i]->lossyScale()));
+      EXPECT_TRUE(bits(kept[i]->inverseTransformPoint({1, 2, 3}),
+                       fresh[i]->inverseTransformPoint({1, 2, 3})));
+    }
+  };
+  // Step `step` moves one link; the kept chain reads some links after each step, a fresh chain
+  // takes every step so far without a read in between.
+  auto move = [](std::vector<Node*>& c, int step) {
+    Node& moved = *c[(step * 7) % c.size()];
+    moved.setLocalPosition(moved.localPosition() + Vec3(0.1f * step, -0.3f, 0.7f));
+    moved.setLocalRotation(moved.localRotation() * fromEuler(3.0f * step, 11, -5));
+    if (step % 3 == 0) moved.setLocalScale(moved.localScale() * Vec3(1.5f, 0.5f, 1));
+  };
+  std::vector<Node*> kept = chain("Kept");
+  for (int step = 0; step < 12; ++step) {
+    move(kept, step);
+    (void)kept[(step * 5) % kept.size()]->position();
+    (void)kept[(step * 3) % kept.size()]->lossyScale();
+    (void)kept[(step * 2) % kept.size()]->inverseTransformPoint({0, 1, 0});
+    std::vector<Node*> fresh = chain("Fresh");
+    for (int s = 0; s <= step; ++s) move(fresh, s);
+    expectSame(kept, fresh);
+  }
+  // The inverse has the bottom row of an affine matrix and undoes the world matrix.
+  const Mat4 round = kept.back()->localToWorld() * kept.back()->worldToLocal();
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(round[c][r], c == r ? 1.0f : 0.0f, 1e-4f);
+  EXPECT_EQ(kept.back()->worldToLocal()[3][3], 1.0f);
 }
 
 TEST_F(EngineFixture, FindChildPathAndNames) {
