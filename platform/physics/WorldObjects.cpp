@@ -232,11 +232,12 @@ void PhysicsWorld::Impl::placeBodyFromNode(PhysObject& o) {
 
 void PhysicsWorld::Impl::pushKinematic(PhysObject& o) {
   const Node& n = *o.node;
-  if (n.transformVersion() == o.nodeVersion) return;
+  const uint64_t version = n.transformVersion();
+  if (version == o.nodeVersion) return;
   // Only the current pose: Bullet derives the kinematic velocity from the last one.
   const Quat q = n.rotation();
   o.rigid()->setWorldTransform(toBt(n.position() + q * o.appliedCom, q));
-  o.nodeVersion = n.transformVersion();
+  o.nodeVersion = version;
 }
 
 void PhysicsWorld::Impl::releaseBody(RigidBody& rb) {
