@@ -111,14 +111,6 @@ void Node::markMoved() {
 
 namespace {
 
-// parent * local for two affine matrices: the sums of glm's 4 x 4 product in its order, without
-// the terms that multiply by the bottom row's zeros (which is not stored).
-void affineProduct(const glm::mat4x3& parent, const Mat4& local, glm::mat4x3& out) {
-  for (int c = 0; c < 3; ++c)
-    out[c] = parent[0] * local[c].x + parent[1] * local[c].y + parent[2] * local[c].z;
-  out[3] = parent[0] * local[3].x + parent[1] * local[3].y + parent[2] * local[3].z + parent[3];
-}
-
 // The next world stamp: counts on, never kStale.
 uint32_t nextStamp(uint32_t stamp) {
   return stamp + 1 == ~0u ? 0 : stamp + 1;
@@ -141,18 +133,22 @@ void Node::updateWorld() const {
 
 void Node::refreshDownFrom(const Node* highest) const {
   if (this != highest) parent_->refreshDownFrom(highest);
-  // translate * rotate * scale, built in place: the same numbers without two matrix products.
-  Mat4 local = glm::mat4_cast(localRotation_);
-  local[0] *= localScale_.x;
-  local[1] *= localScale_.y;
-  local[2] *= localScale_.z;
-  local[3] = Vec4(localPosition_, 1.0f);
+  // translate * rotate * scale, column by column: glm's numbers without its matrix products or
+  // the terms that multiply the bottom row's zeros (which is not kept).
+  const glm::mat3 turn = glm::mat3_cast(localRotation_);
+  const Vec3 l0 = turn[0] * localScale_.x, l1 = turn[1] * localScale_.y,
+             l2 = turn[2] * localScale_.z;
   if (parent_) {
-    affineProduct(parent_->world_, local, world_);
+    const glm::mat4x3& p = parent_->world_;
+    const glm::mat4x3 world(
+        p[0] * l0.x + p[1] * l0.y + p[2] * l0.z, p[0] * l1.x + p[1] * l1.y + p[2] * l1.z,
+        p[0] * l2.x + p[1] * l2.y + p[2] * l2.z,
+        p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3]);
+    world_ = world;
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     parentStamp_ = parent_->worldStamp_;
   } else {
-    world_ = glm::mat4x3(local);
+    world_ = glm::mat4x3(l0, l1, l2, localPosition_);
     worldRotation_ = localRotation_;
     parentStamp_ = 0;
   }
