@@ -10,7 +10,7 @@ using furrow::test::sameRotation;
 
 namespace {
 
-bool near(Vec3 a, Vec3 b, float tol = 1e-4f) {
+bool nearPlace(Vec3 a, Vec3 b, float tol = 1e-4f) {
   return glm::length(a - b) < tol;
 }
 
@@ -57,19 +57,19 @@ TEST_F(BodyFrameTest, PlacesBelowTheBodyAreTheWorldsSeenFromTheBody) {
     const Vec3 point(0.3f, -0.4f, 1.1f);
     Vec3 inBody;
     ASSERT_TRUE(pointInFrame(tip, point, body, inBody));
-    EXPECT_TRUE(near(body.transformPoint(inBody), tip.transformPoint(point)));
+    EXPECT_TRUE(nearPlace(body.transformPoint(inBody), tip.transformPoint(point)));
 
     FramePlace place;
     ASSERT_TRUE(placeInFrame(tip, body, place));
-    EXPECT_TRUE(near(body.transformPoint(place.origin), tip.position()));
+    EXPECT_TRUE(nearPlace(body.transformPoint(place.origin), tip.position()));
     EXPECT_TRUE(sameRotation(body.rotation() * place.rotation, tip.rotation()));
     EXPECT_TRUE(sameRotation(body.rotation() * place.parentRotation, link.rotation()));
     ASSERT_TRUE(placeInFrame(tip, point, body, place));
-    EXPECT_TRUE(near(body.transformPoint(place.origin), tip.transformPoint(point)));
+    EXPECT_TRUE(nearPlace(body.transformPoint(place.origin), tip.transformPoint(point)));
 
     Vec3 back;
     ASSERT_TRUE(pointFromFrame(tip, inBody, body, back));
-    EXPECT_TRUE(near(back, point));
+    EXPECT_TRUE(nearPlace(back, point));
     ASSERT_TRUE(pointFromFrame(body, inBody, body, back));
     EXPECT_EQ(back, inBody);
   }
