@@ -1,8 +1,7 @@
 // Driving: throttle, steering and the brake on the wheel colliders, the visible wheels, the
 // front axle's moving parts, the engine pitch, the power boost and the Lable switch.
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
@@ -60,8 +59,7 @@ void spinWheel(WheelData& w, float dt) {
   if (!w.wheelTransform) return;
   static const Quat quarterTurn = angleAxis(90, kForward);
   const float steer = w.col->steerAngle;
-  if (!w.steerTurnMade ||
-      std::bit_cast<uint32_t>(steer) != std::bit_cast<uint32_t>(w.turnedSteer)) {
+  if (!w.steerTurnMade || std::memcmp(&steer, &w.turnedSteer, sizeof steer) != 0) {
     w.steerTurn = angleAxis(steer, kUp);
     w.turnedSteer = steer;
     w.steerTurnMade = true;
