@@ -47,7 +47,8 @@ void LoaderBack::physicsStep() {
 }
 
 void LoaderBack::lateStep() {
-  for (Ram& ram : rams) ram.aim();
+  const Scene& s = scene();
+  for (Ram& ram : rams) ram.aim(s);
 }
 
 }  // namespace furrow

@@ -17,7 +17,7 @@ void Shovel::frameStep() {
 }
 
 void Shovel::lateStep() {
-  ram.aim();
+  ram.aim(scene());
 }
 
 }  // namespace furrow

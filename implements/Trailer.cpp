@@ -26,7 +26,7 @@ void Trailer::physicsStep() {
 }
 
 void Trailer::lateStep() {
-  ram.aim();
+  ram.aim(scene());
 }
 
 // The buttons open and close without looking at the lid's flag, so two opens in a row swing the

@@ -50,7 +50,8 @@ void Trailer_5::physicsStep() {
 }
 
 void Trailer_5::lateStep() {
-  for (Ram& ram : rams) ram.aim();
+  const Scene& s = scene();
+  for (Ram& ram : rams) ram.aim(s);
 }
 
 void Trailer_5::Arrow_Rot() {

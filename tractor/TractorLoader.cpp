@@ -86,8 +86,9 @@ void Tractor_01::forkTiltKeys() {
 }
 
 void Tractor_01::aimAxleAndRearLift() {
-  axle.ram.aim();
-  rearLift.ram.aim();
+  const Scene& s = scene();
+  axle.ram.aim(s);
+  rearLift.ram.aim(s);
 }
 
 void Tractor_01::glideLiftsAndNeedles() {
@@ -98,9 +99,10 @@ void Tractor_01::glideLiftsAndNeedles() {
 }
 
 void Tractor_01::aimFrontRams() {
-  frontLift.ram.aim();
-  loaderArm.armRam.aim();
-  loaderArm.plateRam.aim();
+  const Scene& s = scene();
+  frontLift.ram.aim(s);
+  loaderArm.armRam.aim(s);
+  loaderArm.plateRam.aim(s);
 }
 
 // Limits authored the wrong way round work exchanged from the frame after. A hidden arm or plate

@@ -65,6 +65,7 @@ void Node::setParent(Node* parent) {
     scene_->attachRoot(*this);
   ownVersion_ += version - transformVersion();
   markMoved();
+  scene_->nodeReparented();
   refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 

@@ -79,6 +79,9 @@ class alignas(64) Node {
   // Counts every change of this node's world transform; physics uses it to see game moves.
   // It is the sum of the moves of the node and of its parents, so a move costs nothing below.
   uint64_t transformVersion() const;
+  // The node's own share of it: the difference of two nodes' versions along a chain is the sum
+  // of these between them.
+  uint64_t ownMoves() const { return ownVersion_; }
 
   // Components.
   template <class T, class... Args>

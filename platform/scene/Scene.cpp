@@ -142,6 +142,7 @@ void Scene::componentStateChanged(Component& c) {
 }
 
 void Scene::nodeActiveChanged(Node& n) {
+  ++hierarchyChanges_;
   for (auto& c : n.components_) {
     if (!n.activeInHierarchy()) sequences_.stopAll(*c);
     if (!loading_) refreshLive(*c);
@@ -251,6 +252,7 @@ void Scene::collectDestruction(Node& n) {
 }
 
 void Scene::destroyNodeNow(Node* n) {
+  ++hierarchyChanges_;
   collectDestruction(*n);
   if (n->parent_)
     std::erase(n->parent_->children_, n);

@@ -80,10 +80,16 @@ class Scene {
   // Runs awake on everything added while loading, then lets it take part.
   void finishLoading();
 
+  // Counts the changes of which nodes take part and of where nodes hang (a node shown or hidden,
+  // put under another parent, destroyed): what is worked out from those alone holds while it
+  // stays the same.
+  uint64_t hierarchyChanges() const { return hierarchyChanges_; }
+
   // Internal: bookkeeping called by Node and Component.
   void registerComponent(Component& c);
   void componentStateChanged(Component& c);
   void nodeActiveChanged(Node& n);
+  void nodeReparented() { ++hierarchyChanges_; }
   void detachRoot(Node& n);
   void attachRoot(Node& n);
 
@@ -129,6 +135,7 @@ class Scene {
   SequenceScheduler sequences_;
   std::vector<Component*> loadedAwaitingAwake_;
   bool loading_ = false;
+  uint64_t hierarchyChanges_ = 0;  // see hierarchyChanges()
 };
 
 template <class T>

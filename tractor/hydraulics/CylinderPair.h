@@ -10,6 +10,7 @@
 namespace furrow {
 
 class Node;
+class Scene;
 
 // A faces B's world position keeping A's own up as the hint, then B faces A's the same way.
 // Turning moves no position, so B sees A where it was. When either half is missing the pair is
@@ -26,7 +27,9 @@ struct Ram {
   // Aims the pair unless nothing between the halves has moved since the last aim: the aim is
   // the same relative to the machine however the machine drives, and most rams stand still
   // while it does (a lift that is not being worked, a trailer body that is not tipping).
-  void aim();
+  // `scene` is the halves' scene: while no node there was shown, hidden or moved to another
+  // parent, which halves show and the node holding both are known without reading the chains.
+  void aim(const Scene& scene);
 
   template <class V>
   void fields(V& v, const char* nameA, const char* nameB) {
@@ -44,8 +47,19 @@ struct Ram {
     bool valid = false;  // false: not aimed yet
     bool operator==(const Aimed&) const = default;
   };
-  Aimed seen(const Node* under) const;
+  Aimed seen(const Node* under, bool shownA, bool shownB) const;
   Aimed last;
+  // Where the halves hang and whether they show, as of a count of the scene's hierarchy changes.
+  struct Hanging {
+    const Node* a = nullptr;  // the halves these were found for
+    const Node* b = nullptr;
+    const Node* under = nullptr;  // the nearest node that holds both (null: none)
+    uint64_t changes = 0;         // Scene::hierarchyChanges() when found
+    bool shownA = false;          // whether each half is active in the hierarchy
+    bool shownB = false;
+    bool valid = false;  // false: not found yet
+  };
+  Hanging hanging;
 };
 
 }  // namespace furrow

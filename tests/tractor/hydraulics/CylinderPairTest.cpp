@@ -88,7 +88,7 @@ class RamOnAMachineTest : public test::HydraulicsRig {
     ram.b = &rod;
     arm.setLocalPosition(Vec3(0, 0, 2));
     rod.setLocalPosition(Vec3(0, 1, 0));
-    probe.onLate = [this] { ram.aim(); };
+    probe.onLate = [this] { ram.aim(engine.scene()); };
   }
 };
 
@@ -150,4 +150,35 @@ TEST_F(RamOnAMachineTest, OnATurnedScaledMachineTheAimIsTheWorlds) {
     EXPECT_TRUE(sameRotation(barrelAim, barrel.localRotation(), 1e-5f));
     EXPECT_TRUE(sameRotation(rodAim, rod.localRotation(), 1e-5f));
   }
+}
+
+// A half moved to another parent (another machine, the world) is aimed from where it hangs now:
+// the node holding both halves is found again, and with it what counts as a move between them.
+TEST_F(RamOnAMachineTest, AHalfMovedToAnotherParentAimsFromItsNewPlace) {
+  Node& other = engine.scene().createNode("Other machine");
+  other.setLocalPosition(Vec3(0, 0, 8));
+  frame();
+  const auto facesEachOther = [this] {
+    return near(barrel.forward(), glm::normalize(rod.position() - barrel.position())) &&
+           near(rod.forward(), glm::normalize(barrel.position() - rod.position()));
+  };
+  rod.setParent(&other);  // no node holds both now: any move above either half aims
+  frame();
+  EXPECT_TRUE(facesEachOther());
+  other.setLocalPosition(Vec3(3, 1, 8));
+  frame();
+  EXPECT_TRUE(facesEachOther());
+  chassis.setLocalEulerAngles(Vec3(0, 50, 0));
+  frame();
+  EXPECT_TRUE(facesEachOther());
+
+  rod.setParent(&arm);  // held by the chassis again: driving it aims nothing
+  frame();
+  EXPECT_TRUE(facesEachOther());
+  const Quat barrelAim = barrel.localRotation(), rodAim = rod.localRotation();
+  chassis.setLocalPosition(Vec3(-4, 0, 1));
+  frame();
+  EXPECT_EQ(barrel.localRotation(), barrelAim);
+  EXPECT_EQ(rod.localRotation(), rodAim);
+  EXPECT_TRUE(facesEachOther());
 }
