@@ -410,14 +410,26 @@ void PhysicsWorld::Impl::refreshWheelOwners() {
 }
 
 void PhysicsWorld::Impl::syncHitches() {
+  // The body a hitch belongs to changes only when a node changes parent or a body joins or
+  // leaves (which rebuilds placement): until then a coupling's trailer is still it, and the
+  // search up the hitch's nodes and their components (cold cache lines) is skipped.
+  const uint64_t reparents = self.scene().reparentCount();
+  const bool bodiesHold = reparents == hitchBodiesReparents && syncs == hitchBodiesSyncs;
+  hitchBodiesReparents = reparents;
+  hitchBodiesSyncs = syncs;
   for (size_t i = 0; i < hitches.size(); ++i) {
     // The hitches of machines not shown (most of a tractor's): nothing to find or drop, and
     // their components are not read (a cold cache line each).
     if (!hitchJoint[i] && !hitchTakesPart[i]) continue;
     Hitch* h = hitches[i];
     if (!hitchJoint[i] && !(h->connected && h->isActiveAndEnabled())) continue;
-    RigidBody* own = nearestBody(h->node());
-    PhysObject* trailer = own ? own->object_ : nullptr;
+    PhysObject* trailer = nullptr;
+    if (bodiesHold && hitchJoint[i]) {
+      trailer = hitchJoint[i]->trailer;
+    } else {
+      RigidBody* own = nearestBody(h->node());
+      trailer = own ? own->object_ : nullptr;
+    }
     PhysObject* tractor = h->connectedBody ? h->connectedBody->object_ : nullptr;
     bool want = h->isActiveAndEnabled() && h->connected && trailer && tractor && trailer != tractor;
     HitchJoint* j = hitchJoint[i];
@@ -489,6 +501,7 @@ const HitchJoint* PhysicsWorld::Impl::jointOf(const Hitch& h) const {
 void PhysicsWorld::Impl::sync() {
   if (!needsSync) return;
   needsSync = false;
+  ++syncs;
   std::vector<RigidBody*> joined;
   for (RigidBody* rb : bodies)
     if (!rb->object_) createBody(*rb), joined.push_back(rb);

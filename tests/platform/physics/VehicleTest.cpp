@@ -221,6 +221,30 @@ TEST_F(VehicleTest, AHitchCouplesWhenShownOrSwitchedOnAndLetsGoOtherwise) {
   EXPECT_LT(trailer.hitch->pinSeparation(), 0.01f);
 }
 
+// The world keeps a coupling's body while no node changes parent: a drawbar moved onto another
+// trailer tows that one from the next step on.
+TEST_F(VehicleTest, AHitchMovedToAnotherTrailerTowsThatOne) {
+  makeGround(scene());
+  Rig tractor = makeTractor(scene(), Vec3(0, 0.77f, 0));
+  Rig first = makeTrailer(scene(), tractor);
+  Rig other = makeTractor(scene(), Vec3(6, 0.77f, 0));
+  Rig second = makeTrailer(scene(), other);
+  first.hitch->setEnabled(false);
+  second.hitch->setEnabled(false);
+  Node& drawbar = scene().createNode("Drawbar", first.root);
+  drawbar.setLocalPosition(Vec3(0, 0.045f, 2.2f));
+  Hitch& hitch = drawbar.addComponent<Hitch>();
+  hitch.connectedBody = tractor.body;
+  simulate(1.0f, [&] { tractor.drive(0, 0, 0); });
+  ASSERT_TRUE(hitch.isCoupled());
+  const Vec3 firstAt = first.root->position(), secondAt = second.root->position();
+  drawbar.setParent(second.root);
+  simulate(4.0f, [&] { tractor.drive(1200, 0, 0); });
+  EXPECT_TRUE(hitch.isCoupled());
+  EXPECT_LT(glm::distance(first.root->position(), firstAt), 0.1f) << "left standing";
+  EXPECT_GT(glm::distance(second.root->position(), secondAt), 3.0f) << "towed";
+}
+
 // Backing up with the wheel turned folds the trailer round until its hitch's yaw limit stops it,
 // at any limit (degrees).
 class TrailerYawLimit : public VehicleTest, public ::testing::WithParamInterface<float> {};
