@@ -241,7 +241,8 @@ TEST_F(VehicleTest, AHitchMovedToAnotherTrailerTowsThatOne) {
   drawbar.setParent(second.root);
   simulate(4.0f, [&] { tractor.drive(1200, 0, 0); });
   EXPECT_TRUE(hitch.isCoupled());
-  EXPECT_LT(glm::distance(first.root->position(), firstAt), 0.1f) << "left standing";
+  // Let go, the first trailer drops onto its drawbar and stays there.
+  EXPECT_LT(glm::distance(first.root->position(), firstAt), 0.5f) << "left behind";
   EXPECT_GT(glm::distance(second.root->position(), secondAt), 3.0f) << "towed";
 }
 
