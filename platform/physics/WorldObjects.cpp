@@ -410,12 +410,13 @@ void PhysicsWorld::Impl::refreshWheelOwners() {
 }
 
 void PhysicsWorld::Impl::syncHitches() {
-  // The body a hitch belongs to changes only when a node changes parent or a body joins or
-  // leaves (which rebuilds placement): until then a coupling's trailer is still it, and the
-  // search up the hitch's nodes and their components (cold cache lines) is skipped.
-  const uint64_t reparents = self.scene().reparentCount();
-  const bool bodiesHold = reparents == hitchBodiesReparents && syncs == hitchBodiesSyncs;
-  hitchBodiesReparents = reparents;
+  // The body a hitch belongs to changes only when a node changes parent (a change of the
+  // scene's hierarchy) or a body joins or leaves (which rebuilds placement): until then a
+  // coupling's trailer is still it, and the search up the hitch's nodes and their components
+  // (cold cache lines) is skipped.
+  const uint64_t changes = self.scene().hierarchyChanges();
+  const bool bodiesHold = changes == hitchBodiesHierarchy && syncs == hitchBodiesSyncs;
+  hitchBodiesHierarchy = changes;
   hitchBodiesSyncs = syncs;
   for (size_t i = 0; i < hitches.size(); ++i) {
     // The hitches of machines not shown (most of a tractor's): nothing to find or drop, and

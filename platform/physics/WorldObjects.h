@@ -136,9 +136,9 @@ struct PhysicsWorld::Impl {
 
   bool needsSync = true;  // something joined or left: rebuild placement before the next use
   uint64_t syncs = 0;     // placements rebuilt so far
-  // The scene's reparent count and `syncs` when the coupled hitches last found their bodies:
+  // The scene's hierarchy changes and `syncs` when the coupled hitches last found their bodies:
   // while both hold, a coupling's trailer is still the body its hitch belongs to.
-  uint64_t hitchBodiesReparents = ~uint64_t{0}, hitchBodiesSyncs = ~uint64_t{0};
+  uint64_t hitchBodiesHierarchy = ~uint64_t{0}, hitchBodiesSyncs = ~uint64_t{0};
 
   // Objects.
   PhysObject& newObject(PhysObject::Kind kind);

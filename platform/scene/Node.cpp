@@ -64,7 +64,6 @@ void Node::setParent(Node* parent) {
   else
     scene_->attachRoot(*this);
   ownVersion_ += version - transformVersion();
-  scene_->noteReparent();
   markMoved();
   scene_->nodeReparented();
   refreshActive(parent_ ? parent_->activeInHierarchy_ : true);

@@ -92,10 +92,6 @@ class Scene {
   void nodeReparented() { ++hierarchyChanges_; }
   void detachRoot(Node& n);
   void attachRoot(Node& n);
-  // Counts the nodes moved to another parent: what hangs below a node (the body a component
-  // belongs to, say) holds while it is unchanged.
-  void noteReparent() { ++reparents_; }
-  uint64_t reparentCount() const { return reparents_; }
 
  private:
   using StepFn = void (Component::*)();
@@ -132,7 +128,6 @@ class Scene {
   // go live, so a hidden machine costs the start phase nothing.
   std::vector<Component*> pendingStart_;
   uint64_t nextStartOrder_ = 0;
-  uint64_t reparents_ = 0;  // nodes moved to another parent so far
   std::vector<Node*> destroyNodes_;
   std::vector<Component*> destroyComponents_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
