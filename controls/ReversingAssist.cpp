@@ -74,9 +74,9 @@ void ReversingAssist::start() {
 Node* ReversingAssist::hitchedTrailer(const Tractor_01& t) const {
   for (Node* n : {t.trailers[0].node, t.trailers[1].node, t.trailers[2].node, t.trailers[3].node}) {
     if (!n || !n->activeInHierarchy()) continue;
-    std::vector<RigidBody*> bodies;
-    n->getComponentsInChildren(bodies);
-    if (!bodies.empty()) return &bodies.front()->node();
+    trailerBodies_.clear();
+    n->getComponentsInChildren(trailerBodies_);
+    if (!trailerBodies_.empty()) return &trailerBodies_.front()->node();
   }
   return nullptr;
 }

@@ -16,6 +16,7 @@
 namespace furrow {
 
 class Node;
+class RigidBody;
 class Text;
 class Tractor_01;
 
@@ -73,6 +74,8 @@ class ReversingAssist : public Component {
   std::vector<Tractor_01*> tractors_;  // of the scene, found at start
   float hitchAngle_ = 0;               // degrees
   bool warned_ = false;                // true while the jack-knife warning shows
+  // The bodies under a trailer, looked for each frame: kept so that the search allocates nothing.
+  mutable std::vector<RigidBody*> trailerBodies_;
 };
 
 }  // namespace furrow

@@ -52,10 +52,19 @@ void DeliveryZone::update() {
     reached_ = true;
     if (finish) finish->setActive(true);
   }
-  if (counter)
-    counter->text = doneBefore_
-                        ? label + " done"
-                        : label + " " + std::to_string(inside) + "/" + std::to_string(target);
+  if (!counter) return;
+  // Built in a buffer kept from frame to frame and copied into a text that already holds as
+  // much: rewriting the counter every frame allocates nothing once the text has been shown.
+  counterText_.assign(label);
+  if (doneBefore_) {
+    counterText_ += " done";
+  } else {
+    counterText_ += ' ';
+    counterText_ += std::to_string(inside);
+    counterText_ += '/';
+    counterText_ += std::to_string(target);
+  }
+  if (counter->text != counterText_) counter->text = counterText_;
 }
 
 }  // namespace furrow

@@ -58,6 +58,7 @@ class DeliveryZone : public Component {
   bool reached_ = false;       // the target was reached once; the finish stays on
   bool doneBefore_ = false;    // the finish was on from the start (done on an earlier visit)
   bool frameStepped_ = false;  // the first frame step has run
+  std::string counterText_;    // the counter's text as last built (its buffer is reused)
 };
 
 }  // namespace furrow

@@ -170,6 +170,30 @@ TEST(FurrowCli, ProfileShowsThePhasesAndChangesNothing) {
   EXPECT_EQ(a.out.find("profile:"), std::string::npos);
 }
 
+// Driving with the engine on, every frame of a level's second half allocates nothing: the scenes
+// with a delivery counter, a reversing assist, two tractors, or the home screen's menus each once
+// allocated on every frame (a counter text built anew, a list of a trailer's bodies). Counted at
+// the C allocator, which the sanitizer builds replace: there the check is skipped.
+TEST(FurrowCli, SteadyFramesAllocateNothing) {
+  const std::string drive = tmpPath("steady_drive.txt");
+  std::ofstream(drive) << "1 key down E\n2 key up E\n3 key down UpArrow\n3 key down RightArrow\n";
+  for (const char* scene : {"yard", "serbest", "career07", "career09", "two-tractors", "giris"}) {
+    SCOPED_TRACE(scene);
+    const Result r = runFurrow(std::string("--headless --scene ") + scene +
+                                   " --frames 600 --dt 0.02 --profile --input '" + drive + "'",
+                               std::string("steady_") + scene);
+    ASSERT_EQ(r.status, 0) << r.err;
+    if (r.out.find("heap allocations: not counted") != std::string::npos)
+      GTEST_SKIP() << "this build does not count allocations";
+    const size_t at = r.out.find(" per frame in the second half");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const size_t from = r.out.rfind(", ", at);
+    ASSERT_NE(from, std::string::npos) << r.out;
+    // Below one allocation in every other frame: what is left is a contact or a sound now and then.
+    EXPECT_LT(std::stod(r.out.substr(from + 2, at - from - 2)), 0.5) << r.out;
+  }
+}
+
 TEST(FurrowCli, HelpNamesEveryOption) {
   Result r = runFurrow("--help", "help");
   EXPECT_EQ(r.status, 0);
