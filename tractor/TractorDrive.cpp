@@ -1,8 +1,6 @@
 // Driving: throttle, steering and the brake on the wheel colliders, the visible wheels, the
 // front axle's moving parts, the engine pitch, the power boost and the Lable switch.
 
-#include <cstring>
-
 #include "platform/input/Input.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Node.h"
@@ -52,20 +50,13 @@ namespace {
 
 // Spin the wheel node by the collider's speed and turn it by the collider's steer angle; the
 // fixed 90 degrees lay the wheel model's axle along x. This is fromEuler(spin, steer, 90) with
-// the same operations on the same numbers, less the two turns that seldom change: the quarter
-// turn is worked out once, the steer's turn again only when the steer angle changes.
+// the same operations on the same numbers, the fixed quarter turn worked out once.
 void spinWheel(WheelData& w, float dt) {
   w.rotation = repeat(w.rotation + dt * w.col->rpm() * 360.0f / 60.0f, 360.0f);
   if (!w.wheelTransform) return;
   static const Quat quarterTurn = angleAxis(90, kForward);
-  const float steer = w.col->steerAngle;
-  if (!w.steerTurnMade || std::memcmp(&steer, &w.turnedSteer, sizeof steer) != 0) {
-    w.steerTurn = angleAxis(steer, kUp);
-    w.turnedSteer = steer;
-    w.steerTurnMade = true;
-  }
-  w.wheelTransform->setLocalRotation(
-      glm::normalize(w.steerTurn * angleAxis(w.rotation, kRight) * quarterTurn));
+  w.wheelTransform->setLocalRotation(glm::normalize(angleAxis(w.col->steerAngle, kUp) *
+                                                    angleAxis(w.rotation, kRight) * quarterTurn));
 }
 
 // A wheel's height above its contact along the body's up, from where the wheel sits in the

@@ -44,10 +44,6 @@ struct WheelData {
   WheelCollider* col = nullptr;    // the physics wheel
   Vec3 wheelStartPos{0, 0, 0};     // the visible wheel's authored local position, m
   float rotation = 0;              // spin angle, degrees in [0, 360)
-  // The steer's turn about the vertical, worked out again only when the steer angle changes.
-  bool steerTurnMade = false;       // false: not worked out yet
-  float turnedSteer = 0;            // the steer angle it was made for, degrees
-  Quat steerTurn = identityQuat();  // the turn itself
 
   template <class V>
   void fields(V& v) {
