@@ -1,5 +1,6 @@
 #include "platform/input/RunRecording.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -23,6 +24,10 @@ bool wholeMilliseconds(float dt) {
 
 constexpr size_t kTimesPerLine = 40;  // frametimes values on one line
 constexpr size_t kShortestDtRun = 8;  // equal times from which one `dt` line beats frametimes
+// Room kept from the start, so that the first minutes of play grow neither list while the
+// player presses keys: the lines of a busy minute, and a minute of frames at 60 a second.
+constexpr size_t kReservedLineBytes = 16 * 1024;
+constexpr size_t kReservedFrames = 60 * 60;
 
 }  // namespace
 
@@ -45,6 +50,8 @@ void RunRecording::begin(std::string scene, const std::vector<Key>& held,
   for (int b : buttons) lines_ += "1 mouse down " + std::to_string(b) + "\n";
   lines_ += "1 pointer " + number(pointer.x) + " " + number(pointer.y) + "\n";
   pointer_ = pointer;
+  lines_.reserve(kReservedLineBytes);
+  dts_.reserve(kReservedFrames);
 }
 
 void RunRecording::stop() {
@@ -58,58 +65,63 @@ void RunRecording::frameStarts(float dt) {
   dts_.push_back(dt);
 }
 
-void RunRecording::line(const std::string& what) {
-  lines_ += std::to_string(dts_.size()) + " " + what + "\n";
+// Appended piece by piece: a key press in play makes no string of its own.
+void RunRecording::line(std::initializer_list<std::string_view> parts) {
+  char frame[24];
+  const auto end = std::to_chars(frame, frame + sizeof frame, dts_.size()).ptr;
+  lines_.append(frame, end);
+  lines_ += ' ';
+  for (std::string_view part : parts) lines_ += part;
+  lines_ += '\n';
 }
 
 void RunRecording::events(const InputEvents& e) {
   if (!active_ || dts_.empty()) return;
-  for (const auto& k : e.keys)
-    line(std::string("key ") + (k.down ? "down " : "up ") + std::string(keyName(k.key)));
+  for (const auto& k : e.keys) line({"key ", k.down ? "down " : "up ", keyName(k.key)});
   for (const auto& b : e.mouseButtons)
-    line(std::string("mouse ") + (b.down ? "down " : "up ") + std::to_string(b.button));
+    line({"mouse ", b.down ? "down " : "up ", std::to_string(b.button)});
   for (const auto& a : e.axes) {
     const int i = static_cast<int>(a.axis);
     if (axisWritten_[i] && axes_[i] == a.value) continue;
     axisWritten_[i] = true;
     axes_[i] = a.value;
-    line("axis " + quotedWord(std::string(axisName(a.axis))) + " " +
-         (a.value ? number(*a.value) : "release"));
+    line({"axis ", quotedWord(std::string(axisName(a.axis))), " ",
+          a.value ? number(*a.value) : "release"});
   }
   if (e.pointer && e.pointer != pointer_) {
     pointer_ = e.pointer;
-    line("pointer " + number(e.pointer->x) + " " + number(e.pointer->y));
+    line({"pointer ", number(e.pointer->x), " ", number(e.pointer->y)});
   }
   if (e.pointerDelta != Vec2(0, 0))
-    line("move " + number(e.pointerDelta.x) + " " + number(e.pointerDelta.y));
-  if (e.scroll != 0) line("scroll " + number(e.scroll));
+    line({"move ", number(e.pointerDelta.x), " ", number(e.pointerDelta.y)});
+  if (e.scroll != 0) line({"scroll ", number(e.scroll)});
   if (e.accelerometer && e.accelerometer != tilt_) {
     tilt_ = e.accelerometer;
-    line("tilt " + number(tilt_->x) + " " + number(tilt_->y) + " " + number(tilt_->z));
+    line({"tilt ", number(tilt_->x), " ", number(tilt_->y), " ", number(tilt_->z)});
   }
-  if (e.touchUsed) line("device touch");
-  if (e.gamepadUsed) line("device pad");
+  if (e.touchUsed) line({"device touch"});
+  if (e.gamepadUsed) line({"device pad"});
 }
 
 void RunRecording::button(const std::string& path, bool down) {
-  if (active_ && !dts_.empty()) line((down ? "press " : "release ") + quotedWord(path));
+  if (active_ && !dts_.empty()) line({down ? "press " : "release ", quotedWord(path)});
 }
 
 void RunRecording::point(const std::string& path, Vec2 p) {
   if (active_ && !dts_.empty())
-    line("call " + quotedWord(path) + " Button.pointAt " +
-         quotedWord(number(p.x) + " " + number(p.y)));
+    line({"call ", quotedWord(path), " Button.pointAt ",
+          quotedWord(number(p.x) + " " + number(p.y))});
 }
 
 void RunRecording::call(const ScriptEvent& e) {
   if (!active_ || dts_.empty()) return;
   if (e.kind == ScriptEvent::Kind::Call) {
-    line("call " + quotedWord(e.path) + " " + quotedWord(e.type + "." + e.op) +
-         (e.arg.empty() ? "" : " " + quotedWord(e.arg)));
+    line({"call ", quotedWord(e.path), " ", quotedWord(e.type + "." + e.op),
+          e.arg.empty() ? "" : " " + quotedWord(e.arg)});
   } else if (e.kind == ScriptEvent::Kind::ClassCall) {
     std::string s = "classcall " + quotedWord(e.type + "." + e.op);
     for (const auto& a : e.args) s += " " + quotedWord(a);
-    line(s);
+    line({s});
   }
 }
 

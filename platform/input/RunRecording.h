@@ -10,8 +10,10 @@
 // hands the engine whole milliseconds.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -48,7 +50,8 @@ class RunRecording {
   std::string text() const;
 
  private:
-  void line(const std::string& what);
+  // One script line of this frame from its words.
+  void line(std::initializer_list<std::string_view> parts);
   std::string frameTimeLines() const;
 
   bool active_ = false;
