@@ -407,7 +407,7 @@ async function driveToGoal(controls) {
     const limit = side ? 2 : 5;
     const want = error > limit ? 'Right' : error < -limit ? 'Left' : null;
     // As a driver does, no more than walking pace in a turn: at full lock and speed a tractor
-    // tips over, and a browser under load reads the controls only every few tenths of a second.
+    // slides wide, and a browser under load reads the controls only every few tenths of a second.
     const slowDown = want !== null && tractor.speed > 2.5;
     await controls.release(slowDown ? 'Gas' : 'Brake');
     if (!(await controls.hold(slowDown ? 'Brake' : 'Gas', true))) {

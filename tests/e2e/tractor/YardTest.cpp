@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/support/FurrowRun.h"
 
@@ -141,6 +142,54 @@ TEST(TractorYard, PaintKeysRepaintTheBody) {
   EXPECT_EQ(look(30, "Bonnet"), "tractor_blue_dark");
   EXPECT_EQ(look(30, "Fender L"), "tractor_blue");
 }
+
+// Full lock held at speed on open flat ground (the steering buttons give full lock in a third of
+// a second): the tractor comes round, sliding wide, and stays on its wheels. Without the tyres'
+// pull raised toward the centre of mass it rolled over above about 5 m/s.
+struct FullLockCase {
+  const char* name;
+  bool boost;       // B held from the start
+  int turnAt;       // frame (of 0.02 s) the right lock goes on
+  double minSpeed;  // m/s the run-up must reach by then
+};
+
+class FullLockAtSpeed : public testing::TestWithParam<FullLockCase> {};
+
+TEST_P(FullLockAtSpeed, TheTractorComesRoundOnItsWheels) {
+  const FullLockCase& c = GetParam();
+  std::string script = "10 key down E\n11 key up E\n30 key down W\n";
+  if (c.boost) script += "30 key down B\n";
+  script += std::to_string(c.turnAt) + " key down D\n";
+  std::vector<int> frames = {c.turnAt - 10};
+  for (int f = c.turnAt; f <= c.turnAt + 250; f += 25) frames.push_back(f);
+  std::string dumpAt;
+  for (int f : frames) dumpAt += (dumpAt.empty() ? "" : ",") + std::to_string(f);
+  const FurrowRun run = runFurrow(
+      std::string("full-lock-") + c.name,
+      {.scene = "two-tractors", .frames = frames.back(), .dumpAt = dumpAt, .script = script});
+  ASSERT_EQ(run.status, 0) << run.command << "\n" << run.err;
+  auto body = [&](int frame) -> const json& { return nodeAt(run.frame(frame), "Tractor A/Body"); };
+  const double speed =
+      (body(c.turnAt)["position"][2].get<double>() - body(frames[0])["position"][2].get<double>()) /
+      (10 * 0.02);
+  EXPECT_GT(speed, c.minSpeed) << "the run-up is fast enough to have rolled it";
+  double turned = 0;  // degrees, summed step by step across the wrap at 360
+  for (size_t i = 2; i < frames.size(); ++i) {
+    const json& q = body(frames[i])["rotation"]["quat"];  // x, y, z, w
+    const double x = q[0].get<double>(), z = q[2].get<double>();
+    const double upY = 1 - 2 * (x * x + z * z);  // the body's up, its world y
+    EXPECT_GT(upY, std::cos(10 * M_PI / 180)) << "tilted over 10 degrees at frame " << frames[i];
+    const double step = body(frames[i])["rotation"]["euler"][1].get<double>() -
+                        body(frames[i - 1])["rotation"]["euler"][1].get<double>();
+    turned += std::remainder(step, 360.0);
+  }
+  EXPECT_GT(turned, 180) << "it came round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Handling, FullLockAtSpeed,
+                         testing::Values(FullLockCase{"cruising", false, 450, 6.5},
+                                         FullLockCase{"boosted", true, 600, 9.5}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 
