@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,7 @@ struct FullLockCase {
   bool boost;       // B held from the start
   int turnAt;       // frame (of 0.02 s) the right lock goes on
   double minSpeed;  // m/s the run-up must reach by then
+  friend void PrintTo(const FullLockCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FullLockAtSpeed : public testing::TestWithParam<FullLockCase> {};
