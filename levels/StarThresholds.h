@@ -1,8 +1,8 @@
 #pragma once
 // StarThresholds: the stars a finish earns, from the time left on the countdown when the success
 // panel shows: one star for finishing, two with `twoStars` seconds left, three with `threeStars`.
-// It hands the number to the level's win (which records that many stars on Continue), shows
-// the stars and the time on the panel, and keeps the level's best time in the save file.
+// It hands the number to the level's win (which records that many stars as the panel shows),
+// shows the stars and the time on the panel, and keeps the level's best time in the save file.
 
 #include <string>
 

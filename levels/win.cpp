@@ -16,9 +16,9 @@ void win::start() {
 }
 
 void win::onTriggerEnter(const Contact& contact) {
-  // Reaching the finish shows the panel; recording waits for Execute at its end. The clock stops
-  // here too: a player who reached the finish must not fail the level while the success panel
-  // is up because the countdown ran on.
+  // Reaching the finish shows the panel; the win holding it records in its late step. The clock
+  // stops here too: a player who reached the finish must not fail the level while the success
+  // panel is up because the countdown ran on.
   if (contact.other && contact.other->compareTag(kPlayerTag) && levelbasarili) {
     stopClocks();
     levelbasarili->setActive(true);
@@ -26,6 +26,18 @@ void win::onTriggerEnter(const Contact& contact) {
     levelbasarili->getComponentsInChildren(rows);
     for (StarRow* row : rows) row->show(earnedStars());
   }
+}
+
+bool win::holdsPanel() const {
+  for (const Node* n = levelbasarili; n; n = n->parent())
+    if (n == &node()) return true;
+  return false;
+}
+
+void win::lateStep() {
+  if (finishRecorded_ || !levelbasarili || !levelbasarili->activeInHierarchy()) return;
+  if (engine().playback() || !holdsPanel()) return;
+  record();
 }
 
 void win::stopClocks() {
@@ -102,6 +114,8 @@ int win::earnedStars() {
 }
 
 void win::record() {
+  if (finishRecorded_) return;
+  finishRecorded_ = true;
   LevelProgress& progress = engine().service<LevelProgress>();
   const int stars = earnedStars();
   // Stars are only ever set: a later finish with fewer stars keeps the ones already earned.

@@ -5,6 +5,10 @@
 // on to the next level or play this one again; every other operation is an on-screen button of
 // the pause, success and failure panels or of the menus.
 //
+// The win that holds the success panel also records the finish as soon as the panel shows,
+// once: a player who closes the game on the panel (or the phone that ends it) keeps the stars,
+// as the best time and the best run are kept then too. A playback of a kept run records nothing.
+//
 // A level with star times in levels.json earns its stars by the time left on its clock at the
 // finish; one without them earns starsCount.
 //
@@ -66,6 +70,9 @@ class win : public Component {
   // Every scene with the menus starts at the lowest quality, whatever was chosen before.
   void start() override;
   void onTriggerEnter(const Contact& contact) override;
+  // Records the finish in the frame the success panel first shows (after the frame steps, which
+  // decide the stars).
+  void lateStep() override;
   // Switches off every countdown of the scene (the finish, and replay's last frame).
   void stopClocks();
 
@@ -89,7 +96,14 @@ class win : public Component {
   int earnedStars();
 
  private:
+  // Records the stars and the completed flag, and counts the finish for the rate prompt; once
+  // per finish, however many buttons follow.
   void record();
+  bool holdsPanel() const;
+
+  // This finish is in the save file. Not in the state dump: a playback of the run, which records
+  // nothing, must dump the same as the run did.
+  bool finishRecorded_ = false;
 };
 
 }  // namespace furrow

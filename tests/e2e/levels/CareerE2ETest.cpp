@@ -121,6 +121,27 @@ TEST_P(CareerE2E, TheCommittedReplayWinsWithItsStars) {
   EXPECT_GT(store.getFloat(std::string("bestTime.") + c.level), 0.0) << "the best time is kept";
 }
 
+// A player who closes the game on the success panel, never tapping it, keeps what the finish
+// earned: the stars and the completed flag are in the save file as the panel shows.
+TEST(CareerFinish, TheStarsAreKeptWithoutTappingTheSuccessPanel) {
+  const std::string tag = "career-finish-kept", data = dataDir(tag);
+  std::string route = readFile("tests/e2e/levels/data/career03-win.txt");
+  route = route.substr(0, route.rfind('\n', route.rfind("press")) + 1);  // all but the tap
+  const std::string script = tmpPath(tag + ".txt");
+  std::ofstream(script) << route;
+  PlayedRun r = play("career03", 860, script, "860", data, tag);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(active(r.frames[0], "Canvas/Success Panel"));
+
+  furrow::ComponentRegistry registry;
+  furrow::Engine engine(registry);
+  furrow::Storage& store = engine.service<furrow::Storage>();
+  ASSERT_TRUE(store.openIn(data));
+  EXPECT_TRUE(store.file().levelCompleted("Level 4"));
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_TRUE(store.file().levelProperty("Level 4", "star_" + std::to_string(n))) << n;
+}
+
 TEST_P(CareerE2E, AReplayThatMissesTheGoalShowsTheFailurePanel) {
   const CareerLevel c = GetParam();
   const std::string tag = std::string("career-fail-") + c.scene;
