@@ -108,6 +108,7 @@ bool wordCountFits(const std::string& verb, size_t n) {
 }
 
 using Kind = ScriptEvent::Kind;
+constexpr int kMaxFingerId = 1000;  // the largest finger id a script may name
 
 bool readKey(const Words& w, ScriptEvent& e, std::string& error) {
   if (w[2] != "down" && w[2] != "up")
@@ -214,6 +215,9 @@ bool readTouch(const Words& w, ScriptEvent& e, std::string& error) {
   std::optional<float> id = toFloat(w[3]);
   if (!id || *id < 0 || *id != std::floor(*id))
     return error = "finger id '" + w[3] + "' is not a whole number", false;
+  // A screen tracks a handful of fingers; a huge id would not fit the event's int.
+  if (*id > kMaxFingerId)
+    return error = "finger id '" + w[3] + "' is over " + std::to_string(kMaxFingerId), false;
   e.button = static_cast<int>(*id);
   e.kind = up ? Kind::TouchUp : w[2] == "down" ? Kind::TouchDown : Kind::TouchMove;
   for (size_t i = 4; i < w.size(); ++i) {

@@ -135,6 +135,7 @@ TEST(ScriptParser, BadLinesNameFileLineAndReason) {
       {"1 touch down 1 5", "t.txt:1: expected F touch down|move ID X Y, or F touch up ID"},
       {"1 touch up 1 5 5", "t.txt:1: expected F touch down|move ID X Y, or F touch up ID"},
       {"1 touch down 1.5 5 5", "t.txt:1: finger id '1.5' is not a whole number"},
+      {"1 touch up 1e38", "t.txt:1: finger id '1e38' is over 1000"},
       {"1 touch tap 1 5 5", "t.txt:1: expected down, move or up, not 'tap'"},
       {"1 pad leftz 1", "t.txt:1: unknown pad axis or button 'leftz'"},
       {"1 pad a pressed", "t.txt:1: expected down or up, not 'pressed'"},
