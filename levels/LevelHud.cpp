@@ -77,6 +77,8 @@ void LevelHud::offerBestRun() {
 void LevelHud::showResult() {
   if (!resultText || !clock || !shown(successPanel)) return;
   const int seconds = static_cast<int>(std::floor(clock->timeLeft));
+  if (seconds == resultShown_) return;  // the panel stays up: its text is built once
+  resultShown_ = seconds;
   resultText->text = "Finished with " + std::to_string(seconds) + " s to spare";
 }
 

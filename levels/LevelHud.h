@@ -7,6 +7,8 @@
 // Escape does nothing: those panels are left by their own buttons. As the success panel first
 // shows, the run is offered as the level's best run (BestRuns), with its stars and time.
 
+#include <limits>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 
@@ -69,6 +71,8 @@ class LevelHud : public Component {
   bool paused_ = false;      // the pause panel is up and holds the game frozen
   bool finishSeen_ = false;  // the success panel has shown and the run was offered as best
   float clockAtStart_ = 0;   // the level clock's seconds as the level began
+  // The whole seconds the result text shows, or below any clock's before it is written.
+  int resultShown_ = std::numeric_limits<int>::min();
 };
 
 }  // namespace furrow

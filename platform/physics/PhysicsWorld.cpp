@@ -211,13 +211,18 @@ void tell(Collider& self, Collider& other, const ContactEvent& e,
 }  // namespace
 
 void PhysicsWorld::Impl::deliver(const std::vector<ContactEvent>& found) {
-  std::vector<Component*> scratch;
+  if (found.empty()) return;
+  std::vector<Component*> deeper;  // past the kept depths, which no scene reaches
+  std::vector<Component*>& scratch =
+      deliveryDepth < receiverLists.size() ? receiverLists[deliveryDepth] : deeper;
+  ++deliveryDepth;
   for (const ContactEvent& e : found) {
     // A receiver may have switched a later event's collider off: its end is already told.
     if (e.begin && (!e.a->inWorld() || !e.b->inWorld())) continue;
     tell(*e.a, *e.b, e, scratch);
     tell(*e.b, *e.a, e, scratch);
   }
+  --deliveryDepth;
 }
 
 }  // namespace furrow

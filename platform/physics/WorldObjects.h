@@ -2,6 +2,7 @@
 // Internal to the physics library: the Bullet world and the records that tie Bullet objects to
 // components. Every Bullet collision object's user pointer is its PhysObject.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -129,7 +130,12 @@ struct PhysicsWorld::Impl {
   ContactTracker contacts;
   RaySkip raySkip;                   // the game's ray casts' filter, kept between casts
   std::vector<ContactEvent> events;  // the last step's, kept so a step allocates nothing
-  FrameProfile* profile = nullptr;   // the engine's, while profiling
+  // The components told of a contact, one list for each depth of delivery (a receiver that
+  // switches a collider off is told of its ends within the delivery that called it): kept so
+  // that telling allocates nothing.
+  std::array<std::vector<Component*>, 4> receiverLists;
+  size_t deliveryDepth = 0;         // deliveries under way
+  FrameProfile* profile = nullptr;  // the engine's, while profiling
   uint64_t nextId = 1;
   float dt = 0.02f;
   bool aabbsStale = false;
