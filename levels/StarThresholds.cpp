@@ -50,7 +50,7 @@ void StarThresholds::decide() {
     const int taken = static_cast<int>(std::lround(timeTaken));
     const int shown = static_cast<int>(std::lround(newBest ? timeTaken : best));
     timeText->text = "Time " + std::to_string(taken) + " s" +
-                     (newBest ? "  - new best!" : "  (best " + std::to_string(shown) + " s)");
+                     (newBest ? ", a new best!" : " (best " + std::to_string(shown) + " s)");
   }
 }
 

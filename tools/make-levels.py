@@ -251,7 +251,7 @@ def hud(time, goal, two, three, hint="", counter=True, counter_text="", music_bu
             {"name": "Stars", "components": [{
                 "type": "StarThresholds", "clock": "Canvas/Timer", "winner": "Canvas",
                 "panel": "Canvas/Success Panel", "twoStars": two, "threeStars": three,
-                "timeText": "HUD/Canvas/Best"}]}]
+                "timeText": "Canvas/Success Panel/Sheet/Best"}]}]
 
 
 def guide(targets, center=(0, 0, 30), rng=60, player="Tractor/Body"):

@@ -116,7 +116,7 @@ void expectSameFinish(const json& run, const json& playback) {
   int compared = 0;
   for (const auto& [path, node] : expected) {
     if (path.rfind("Canvas/Replay Badge", 0) == 0 || path.rfind("Canvas/Pause Button", 0) == 0 ||
-        path == "HUD/Canvas/Best")
+        path == "Canvas/Success Panel/Sheet/Best")
       continue;
     ASSERT_TRUE(actual.count(path)) << path;
     EXPECT_EQ(actual.at(path), node) << path << " differs in the playback";
