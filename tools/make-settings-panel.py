@@ -13,8 +13,8 @@ TEXT = [0.96, 0.96, 0.92, 1]
 ROW = [0.16, 0.18, 0.2, 0.95]
 KEY = [0.3, 0.34, 0.38, 1]
 
-def text(name, value, size, anchor, pivot, pos, align=1):
-    return {"name": name, "components": [{"type": "Text", "text": value, "fontSize": 26,
+def text(name, value, size, anchor, pivot, pos, align=1, font=26):
+    return {"name": name, "components": [{"type": "Text", "text": value, "fontSize": font,
             "color": TEXT, "size": size, "anchor": anchor, "pivot": pivot,
             "anchoredPosition": pos, "horizontalAlign": align}]}
 
@@ -33,7 +33,9 @@ def row(name, label, x, y, cycle=None, down=None, up=None):
             children.append({"name": "Down" if side == 0 else "Up", "components": [
                 {"type": "Image", "color": KEY, "size": [96, 96], "anchor": [side, 0.5],
                  "pivot": [side, 0.5], "anchoredPosition": [0, 0]}, button(op)],
-                "children": [text("Label", sign, [96, 60], [0.5, 0.5], [0.5, 0.5], [0, 0])]})
+                # The signs are thin glyphs: drawn large so that they read as buttons.
+                "children": [text("Label", sign, [96, 72], [0.5, 0.5], [0.5, 0.5], [0, 0],
+                                  font=44)]})
     return {"name": name, "components": comps, "children": children}
 
 left = [("Steering", "Steering", "NextSteering", None, None),
