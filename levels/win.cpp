@@ -13,6 +13,7 @@ namespace furrow {
 
 void win::start() {
   engine().setQualityLevel(0);
+  recordsFinish_ = holdsPanel();
 }
 
 void win::onTriggerEnter(const Contact& contact) {
@@ -35,9 +36,8 @@ bool win::holdsPanel() const {
 }
 
 void win::lateStep() {
-  if (finishRecorded_ || !levelbasarili || !levelbasarili->activeInHierarchy()) return;
-  if (engine().playback() || !holdsPanel()) return;
-  record();
+  if (!recordsFinish_ || finishRecorded_ || !levelbasarili->activeInHierarchy()) return;
+  if (!engine().playback()) record();
 }
 
 void win::stopClocks() {

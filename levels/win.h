@@ -101,6 +101,7 @@ class win : public Component {
   void record();
   bool holdsPanel() const;
 
+  bool recordsFinish_ = false;  // this win holds the success panel (found at start)
   // This finish is in the save file. Not in the state dump: a playback of the run, which records
   // nothing, must dump the same as the run did.
   bool finishRecorded_ = false;
